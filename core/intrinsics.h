@@ -1,0 +1,99 @@
+// The vector operations that need an intrinsic. Only here does the text of the two builds differ.
+#pragma once
+
+#include <immintrin.h>
+
+#include "core/simd.h"
+
+namespace teskvog::TESKVOG_BUILD {
+
+// ---- 128 bits: the same SSE2 instruction in both builds ----
+
+// Twelve good bits: the relative error is at most 1.5 * 2^-12, and the exact value depends on the processor.
+inline F32x4 reciprocalEstimate(F32x4 v) { return _mm_rcp_ps(v); }
+inline F32x4 reciprocalRootEstimate(F32x4 v) { return _mm_rsqrt_ps(v); }
+
+inline F32x4 squareRoot(F32x4 v) { return _mm_sqrt_ps(v); }
+inline F64x2 squareRoot(F64x2 v) { return _mm_sqrt_pd(v); }
+
+// roundToInt follows the rounding mode. Both give INT32_MIN for a NaN and for a value out of range.
+inline I32x4 roundToInt(F32x4 v) { return I32x4(_mm_cvtps_epi32(v)); }
+inline I32x4 truncateToInt(F32x4 v) { return I32x4(_mm_cvttps_epi32(v)); }
+
+// The lanes of both operands, saturated to the narrower type.
+inline I16x8 packSigned(I32x4 low, I32x4 high) { return I16x8(_mm_packs_epi32(__m128i(low), __m128i(high))); }
+inline I16x8 packSigned(I32x8 v) { return packSigned(lowHalf(v), highHalf(v)); }
+inline U8x16 packUnsigned(I16x8 low, I16x8 high) { return U8x16(_mm_packus_epi16(__m128i(low), __m128i(high))); }
+
+inline U8x16 addSaturated(U8x16 a, U8x16 b) { return U8x16(_mm_adds_epu8(__m128i(a), __m128i(b))); }
+inline I16x8 addSaturated(I16x8 a, I16x8 b) { return I16x8(_mm_adds_epi16(__m128i(a), __m128i(b))); }
+inline U16x8 addSaturated(U16x8 a, U16x8 b) { return U16x8(_mm_adds_epu16(__m128i(a), __m128i(b))); }
+inline I16x8 subtractSaturated(I16x8 a, I16x8 b) { return I16x8(_mm_subs_epi16(__m128i(a), __m128i(b))); }
+inline U16x8 subtractSaturated(U16x8 a, U16x8 b) { return U16x8(_mm_subs_epu16(__m128i(a), __m128i(b))); }
+
+// The upper 16 bits of each product.
+inline I16x8 multiplyHigh(I16x8 a, I16x8 b) { return I16x8(_mm_mulhi_epi16(__m128i(a), __m128i(b))); }
+
+// Lane i is a[2i] * b[2i] + a[2i + 1] * b[2i + 1].
+inline I32x4 multiplyAddPairs(I16x8 a, I16x8 b) { return I32x4(_mm_madd_epi16(__m128i(a), __m128i(b))); }
+
+// Bit i is the top bit of lane i.
+inline unsigned laneBits(I8x16 mask) { return _mm_movemask_epi8(__m128i(mask)); }
+inline unsigned laneBits(I16x8 mask) { return _mm_movemask_epi8(_mm_packs_epi16(__m128i(mask), __m128i{})); }
+inline unsigned laneBits(I32x4 mask) { return _mm_movemask_ps(F32x4(mask)); }
+inline unsigned laneBits(I64x2 mask) { return _mm_movemask_pd(F64x2(mask)); }
+
+// ---- 256 bits: one AVX instruction, or the above on each half ----
+
+#ifdef __AVX__
+
+inline F32x8 reciprocalEstimate(F32x8 v) { return _mm256_rcp_ps(v); }
+inline F32x8 reciprocalRootEstimate(F32x8 v) { return _mm256_rsqrt_ps(v); }
+inline F32x8 squareRoot(F32x8 v) { return _mm256_sqrt_ps(v); }
+inline F64x4 squareRoot(F64x4 v) { return _mm256_sqrt_pd(v); }
+inline I32x8 roundToInt(F32x8 v) { return I32x8(_mm256_cvtps_epi32(v)); }
+inline I32x4 roundToInt(F64x4 v) { return I32x4(_mm256_cvtpd_epi32(v)); }
+inline I32x8 truncateToInt(F32x8 v) { return I32x8(_mm256_cvttps_epi32(v)); }
+inline I32x4 truncateToInt(F64x4 v) { return I32x4(_mm256_cvttpd_epi32(v)); }
+inline unsigned laneBits(I32x8 mask) { return _mm256_movemask_ps(F32x8(mask)); }
+inline unsigned laneBits(I64x4 mask) { return _mm256_movemask_pd(F64x4(mask)); }
+
+#else
+
+inline F32x8 reciprocalEstimate(F32x8 v) {
+    return concat(reciprocalEstimate(lowHalf(v)), reciprocalEstimate(highHalf(v)));
+}
+inline F32x8 reciprocalRootEstimate(F32x8 v) {
+    return concat(reciprocalRootEstimate(lowHalf(v)), reciprocalRootEstimate(highHalf(v)));
+}
+inline F32x8 squareRoot(F32x8 v) { return concat(squareRoot(lowHalf(v)), squareRoot(highHalf(v))); }
+inline F64x4 squareRoot(F64x4 v) { return concat(squareRoot(lowHalf(v)), squareRoot(highHalf(v))); }
+inline I32x8 roundToInt(F32x8 v) { return concat(roundToInt(lowHalf(v)), roundToInt(highHalf(v))); }
+inline I32x4 roundToInt(F64x4 v) {
+    return I32x4(_mm_unpacklo_epi64(_mm_cvtpd_epi32(lowHalf(v)), _mm_cvtpd_epi32(highHalf(v))));
+}
+inline I32x8 truncateToInt(F32x8 v) { return concat(truncateToInt(lowHalf(v)), truncateToInt(highHalf(v))); }
+inline I32x4 truncateToInt(F64x4 v) {
+    return I32x4(_mm_unpacklo_epi64(_mm_cvttpd_epi32(lowHalf(v)), _mm_cvttpd_epi32(highHalf(v))));
+}
+inline unsigned laneBits(I32x8 mask) { return laneBits(lowHalf(mask)) | laneBits(highHalf(mask)) << 4; }
+inline unsigned laneBits(I64x4 mask) { return laneBits(lowHalf(mask)) | laneBits(highHalf(mask)) << 2; }
+
+#endif
+
+template <class Mask>
+bool anyLane(Mask mask) {
+    return laneBits(mask) != 0;
+}
+
+// ---- Stores that bypass the cache ----
+
+// p is aligned to the size of the vector. Other threads see the data after finishStreaming().
+template <class V>
+void stream(void* p, V v) {
+    __builtin_nontemporal_store(v, static_cast<V*>(p));
+}
+
+inline void finishStreaming() { _mm_sfence(); }
+
+}  // namespace teskvog::TESKVOG_BUILD

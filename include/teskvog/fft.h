@@ -1,0 +1,7 @@
+/* Real FFTs of power-of-two length. */
+#ifndef TESKVOG_FFT_H
+#define TESKVOG_FFT_H
+
+#include "types.h"
+
+#endif

@@ -1,0 +1,7 @@
+/* Image resizing. */
+#ifndef TESKVOG_RESIZE_H
+#define TESKVOG_RESIZE_H
+
+#include "types.h"
+
+#endif
