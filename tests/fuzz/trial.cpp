@@ -1,0 +1,63 @@
+#include "tests/fuzz/trial.h"
+
+#include <sanitizer/asan_interface.h>
+
+#include <bit>
+#include <climits>
+#include <new>
+
+namespace teskvog::test {
+namespace {
+
+// Some results depend on an operand's place within a vector, so it is the same in every run of an input.
+constexpr std::align_val_t blockBoundary{64};
+
+}  // namespace
+
+Trial::~Trial() {
+    for (const Buffer& buffer : buffers_) operator delete(buffer.block, blockBoundary);
+}
+
+int Trial::between(int low, int high) {
+    const int64_t choices = int64_t{high} - low + 1;
+    const uint32_t drawn = choices <= 0x100     ? draw<uint8_t>()
+                           : choices <= 0x10000 ? draw<uint16_t>()
+                                                : draw<uint32_t>();
+    return static_cast<int>(low + drawn % choices);
+}
+
+int Trial::usually(int low, int high) {
+    if (!oneIn(16)) return between(low, high);
+    if (oneIn(3)) return draw<int>();
+    return oneOf({INT_MIN, INT_MIN + 1, -1, 0, 1 << 28, 1 << 30, INT_MAX - 1, INT_MAX});
+}
+
+int Trial::length(int longest) {
+    if (oneIn(32)) return oneOf({0, -1, INT_MIN});
+    const int halvings = between(0, static_cast<int>(std::bit_width(static_cast<unsigned>(longest))) - 1);
+    return between(1, longest >> halvings);
+}
+
+int Trial::note(int result) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&result);
+    notes_.insert(notes_.end(), bytes, bytes + sizeof result);
+    return result;
+}
+
+uint8_t* Trial::allocate(size_t size, size_t offset, Normalise normalise) {
+    auto* block = static_cast<uint8_t*>(operator new(offset + size, blockBoundary));
+    ASAN_POISON_MEMORY_REGION(block, offset);
+    buffers_.push_back({block, offset, size, normalise});
+    return block + offset;
+}
+
+std::vector<std::vector<uint8_t>> Trial::outcomes() const {
+    std::vector<std::vector<uint8_t>> all{notes_};
+    for (const Buffer& buffer : buffers_) {
+        const uint8_t* bytes = buffer.block + buffer.offset;
+        if (buffer.normalise) buffer.normalise(all.emplace_back(bytes, bytes + buffer.size));
+    }
+    return all;
+}
+
+}  // namespace teskvog::test
