@@ -7,7 +7,7 @@
 #include "signal/dft/complex_fft.h"
 #include "signal/dft/direct_dft.h"
 #include "signal/dft/mixed_radix.h"
-#include "signal/fft/scaling.h"
+#include "signal/fft/scaling_flag.h"
 #include "signal/vector/memory.h"
 
 namespace teskvog::TESKVOG_BUILD {

@@ -3,7 +3,7 @@
 #include "core/routines.h"
 #include "signal/fft/bit_reversal.h"
 #include "signal/fft/recombination.h"
-#include "signal/fft/scaling.h"
+#include "signal/fft/scaling_flag.h"
 #include "signal/fft/twiddle_tables.h"
 #include "signal/vector/memory.h"
 

@@ -1,29 +1,24 @@
-// What a scaling flag means for a plan of any length.
+// How a transform applies the factor of its plan.
 #pragma once
 
-#include <cmath>
+#include <cstddef>
 
-#include "core/intrinsics.h"
-#include "teskvog/fft.h"
+#include "core/routines.h"
+#include "signal/fft/family.h"
+#include "signal/fft/plan_record.h"
 
 namespace teskvog::TESKVOG_BUILD {
 
-// The processor's estimate, refined by one Newton step.
-inline float reciprocalRoot(float x) {
-    const float estimate = reciprocalRootEstimate(splat<F32x4>(x))[0];
-    return (estimate * -0.5F) * ((x * estimate) * estimate - 3);
+template <Direction direction, class Real>
+bool isScaled(const FFTPlan<Real>& plan) {
+    return direction == Direction::forward ? plan.forwardScaled : plan.inverseScaled;
 }
 
-inline double reciprocalRoot(double x) { return 1 / std::sqrt(x); }
-
-// For a zeroed plan and a valid flag.
-template <class Plan>
-void setScaling(Plan& plan, int flag, size_t points) {
-    if (flag == vogFFTScaleNone) return;
-    const auto length = static_cast<decltype(plan.factor)>(points);
-    plan.forwardScaled = flag != vogFFTScaleInverse;
-    plan.inverseScaled = flag != vogFFTScaleForward;
-    plan.factor = flag == vogFFTScaleSqrt ? reciprocalRoot(length) : 1 / length;
+// Multiplies `length` complex values by the plan's factor, if it scales this direction.
+template <Direction direction, class Real>
+void applyFactor(const FFTPlan<Real>& plan, Real* data, size_t length) {
+    if (!isScaled<direction>(plan)) return;
+    member<Real>(vogsMulC_32f_I, vogsMulC_64f_I)(data, static_cast<int>(2 * length), plan.factor);
 }
 
 }  // namespace teskvog::TESKVOG_BUILD

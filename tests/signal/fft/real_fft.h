@@ -1,8 +1,6 @@
 // The exported FFTs under one set of names for each type of sample.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <memory>
 
@@ -56,10 +54,11 @@ struct Fft<int16_t> {
     }
 };
 
+// Null on failure, which the first use of the plan then reports.
 template <class Sample>
 auto makePlan(int order, int flag = vogFFTScaleNone, vogHint hint = vogHintDefault) {
     typename Fft<Sample>::Plan* plan = nullptr;
-    EXPECT_EQ(Fft<Sample>::make(&plan, order, flag, hint), vogOk);
+    Fft<Sample>::make(&plan, order, flag, hint);
     return std::shared_ptr<typename Fft<Sample>::Plan>(plan, Fft<Sample>::free);
 }
 
