@@ -56,14 +56,15 @@ std::vector<uint8_t> disc() {
     return mask;
 }
 
-void addBlockCase(int side) {
+void addBlockCase(int side, const std::string& group) {
     const int step = 2 * ((width - 1) / side + 1);
-    addCase<int16_t>("BlockMinMax_16s, side " + std::to_string(side), [=](auto src, auto results) {
+    const auto call = [=](auto src, auto results) {
         int16_t least = 0;
         int16_t greatest = 0;
         return Tesk_vogiBlockMinMax_16s_C1R(src, 2 * width, size, results, step, results + pixels / 2, step,
                                             {side, side}, &least, &greatest);
-    });
+    };
+    addCase<int16_t>("BlockMinMax_16s, side " + std::to_string(side), call, group);
 }
 
 template <class Src, class Dst>
@@ -86,7 +87,8 @@ const Family family([] {
     });
     addMaskedCopyCase("disc mask", disc());
     addMaskedCopyCase("random mask", test::randomBetween<uint8_t>(pixels, 0, 1));
-    for (const int side : {2, 3, 4, 5, 7, 8, 9, 12, 16, 17, 24, 32, 64, 2000}) addBlockCase(side);
+    for (const int side : {2, 4, 8, 12, 16, 64}) addBlockCase(side, "point");
+    for (const int side : {3, 5, 9}) addBlockCase(side, "odd-blocks");  // those that leave the most lanes idle
     addPaletteCase<uint8_t, uint8_t>("LUTPalette_8u", Tesk_vogiLUTPalette_8u_C1R);
     addPaletteCase<uint16_t, uint32_t>("LUTPalette_16u32u", Tesk_vogiLUTPalette_16u32u_C1R);
 });

@@ -27,12 +27,6 @@ struct LaneRanges {
         include({minimum(a, b), maximum(a, b)});
     }
 
-    // Lane i of the result is lane pick(i), or 0 beyond the last.
-    template <class Pick>
-    [[nodiscard]] LaneRanges shuffled(Pick pick) const {
-        return {shuffle<laneCount>(low, I16x8{}, pick), shuffle<laneCount>(high, I16x8{}, pick)};
-    }
-
     // Lane i of the result covers `span` lanes from i on, where there are that many.
     template <int span>
     [[nodiscard]] LaneRanges spanning() const {
@@ -40,8 +34,10 @@ struct LaneRanges {
             return *this;
         } else {
             constexpr int half = divideRoundingUp(span, 2);
+            constexpr auto further = [](int i) { return i + span - half; };
             LaneRanges ranges = spanning<half>();
-            ranges.include(ranges.shuffled([](int i) { return i + span - half; }));
+            ranges.include(
+                {shuffle<laneCount>(ranges.low, I16x8{}, further), shuffle<laneCount>(ranges.high, I16x8{}, further)});
             return ranges;
         }
     }
@@ -62,6 +58,17 @@ void storeBlock(BlockRow row, ptrdiff_t block, LaneRanges ranges, LaneRanges& ov
     storeOne(row.maxima + block, whole.high[0]);
 }
 
+// The results of all the blocks that fit two vectors of columns, each of which starts with a block.
+template <int width>
+void storeNarrowBlocks(BlockRow row, ptrdiff_t first, LaneRanges leftColumns, LaneRanges rightColumns) {
+    constexpr int perVector = laneCount / width;
+    constexpr auto blockStarts = [](int i) { return i / perVector * laneCount + i % perVector * width; };
+    const LaneRanges left = leftColumns.spanning<width>();
+    const LaneRanges right = rightColumns.spanning<width>();
+    store(row.minima + first, shuffle<2 * perVector>(left.low, right.low, blockStarts));
+    store(row.maxima + first, shuffle<2 * perVector>(left.high, right.high, blockStarts));
+}
+
 // The pixels of `width` columns from x on, in no particular lanes. Vectors may overlap: a pixel that is met twice
 // changes nothing.
 LaneRanges scanColumns(BlockRow row, ptrdiff_t x, ptrdiff_t width) {
@@ -75,6 +82,11 @@ LaneRanges scanColumns(BlockRow row, ptrdiff_t x, ptrdiff_t width) {
         });
     } else if (width <= pairPixels) {
         forEachRow([&](const int16_t* pixels) { ranges.includePair(pixels, pixels + width - laneCount); });
+    } else if (width <= pairPixels + laneCount) {
+        forEachRow([&](const int16_t* pixels) {
+            ranges.includePair(pixels, pixels + laneCount);
+            ranges.include(load<I16x8>(pixels + width - laneCount));
+        });
     } else {
         forEachRow([&](const int16_t* pixels) {
             const int16_t* last = pixels + width - pairPixels;
@@ -107,7 +119,6 @@ ptrdiff_t reduceNarrowBlocks(BlockRow row, LaneRanges& overall) {
     constexpr int perVector = laneCount / width;
     constexpr int vectorStride = perVector * width;
     constexpr int groupPixels = (vectors - 1) * vectorStride + laneCount;
-    constexpr auto firstLanes = [](int i) { return std::min(i, perVector - 1) * width; };
     if (row.size.width < groupPixels) return 0;
 
     const ptrdiff_t lastGroup = (row.size.width - groupPixels) / width;
@@ -120,12 +131,9 @@ ptrdiff_t reduceNarrowBlocks(BlockRow row, LaneRanges& overall) {
         unrolled<vectors>([&](int v) { columns[v].include(pixelsAt(0, v)); });
 #pragma nounroll
         for (int y = 1; y < row.size.height; ++y) unrolled<vectors>([&](int v) { columns[v].include(pixelsAt(y, v)); });
-        unrolled<vectors>([&](int v) {
-            all.include(columns[v]);
-            const LaneRanges results = columns[v].template spanning<width>().shuffled(firstLanes);
-            storeFirst(row.minima + first + v * perVector, perVector, results.low);
-            storeFirst(row.maxima + first + v * perVector, perVector, results.high);
-        });
+        unrolled<vectors>([&](int v) { all.include(columns[v]); });
+        storeNarrowBlocks<width>(row, first, columns[0], columns[1]);
+        storeNarrowBlocks<width>(row, first + 2 * perVector, columns[2], columns[3]);
     }
     overall.include(all);
     return blocks;

@@ -32,7 +32,7 @@ TEST(BlockMinMax, WholeAndPartialBlocksOfAnySize) {
     const Layout layouts[] = {{{1, 1}}, {{17, 17}, atStart}, {{48, 32}}, {{101, 37}, {Placement::end, 1}, 3}};
     uint64_t seed = 0;
     for (const Layout& layout : layouts) {
-        for (const int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 24, 50, INT_MAX}) {
+        for (const int width : {1, 2, 3, 4, 5, 6, 7, 8, 9, 16, 17, 24, 25, 50, INT_MAX}) {
             for (const int height : {1, 5, 16, INT_MAX}) {
                 SCOPED_TRACE(testing::Message() << width << " by " << height << " in " << layout.size.width);
                 expectExtremes(layout, {width, height}, randomValues<int16_t>(layout.pixels(), ++seed));
