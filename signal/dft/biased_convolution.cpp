@@ -21,7 +21,7 @@ float sumOfLanes(F32x8 v) { return sumOfLanes(lowHalf(v) + highHalf(v)); }
 // The sum of rising[i] * falling[-i]: `head` terms one by one, then two vectors a step, then the rest one by one.
 template <class V, int accumulators>
 float dotProduct(const float* rising, const float* falling, ptrdiff_t len, ptrdiff_t head) {
-    constexpr int lanes = lanesOf<V>;
+    constexpr ptrdiff_t lanes = lanesOf<V>;
     const auto term = [=](ptrdiff_t i) { return loadOne(rising + i) * loadOne(falling - i); };
     const auto terms = [=](ptrdiff_t i) {
         return load<V>(rising + i) * reversed(load<V>(runAt<Counted::downward>(falling, i, lanes)));

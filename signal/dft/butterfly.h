@@ -101,6 +101,7 @@ struct TwoFactors {
     }
 };
 
+// For lengths from 2 to 16.
 constexpr bool isOddPrime(int length) { return length % 2 == 1 && (length == 3 || length % 3 != 0); }
 
 // Replaces x by its DFT, for lengths from 2 to 16.

@@ -68,7 +68,8 @@ void negateFrequencies(vogComplex32f* bins, int length) {
 }  // namespace
 
 vogResult ownvogsDFTChirpInit_32fc(vogsDFTPlan* plan, int length, const vogComplex32f* base, int baseLength) {
-    const int size = plan->chirpLength = convolutionLength(2 * length - 1);
+    const int size = convolutionLength(2 * length - 1);
+    plan->chirpLength = size;
     plan->chirp = Scratch<vogComplex32f>(length).release();
     if (!plan->chirp) return vogErrNoMemory;
     plan->chirpSpectrum = Scratch<vogComplex32f>(size).release();

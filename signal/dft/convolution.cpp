@@ -61,12 +61,11 @@ struct BlockJob {
     float* blocks;
     float* buffers;
     vogResult* statuses;
-    float* dst;
 };
 
 // The blocks are dealt in turn. All but the first begin with the tapCount - 1 samples before their own, whose outputs
 // have wrapped round and are dropped.
-void ownvogsConvBlock_32f(const BlockJob& job, TeamMember member) {
+void ownvogsConvBlock_32f(const BlockJob& job, float* dst, TeamMember member) {
     const Operands& in = job.in;
     const int64_t points = job.fft.points();
     const int64_t step = points - in.tapCount + 1;
@@ -79,7 +78,7 @@ void ownvogsConvBlock_32f(const BlockJob& job, TeamMember member) {
         const int64_t count = lead + std::min(step, in.signalLen - start);
         const float* samples = in.signal + (start - lead);
         worst = std::min(worst, convolveCyclically(job.fft, job.tapSpectrum, samples, count, block, buffer));
-        copyElements(block + lead, job.dst + start, std::min(step, in.outputs() - start));
+        copyElements(block + lead, dst + start, std::min(step, in.outputs() - start));
     }
     job.statuses[member.index] = worst;
 }
@@ -98,9 +97,9 @@ vogResult convolveInBlocks(const Operands& in, float* dst) {
 
     if (const vogResult error = padAndTransform(fft, in.taps, in.tapCount, tapSpectrum, buffers)) return error;
     std::fill_n(statuses, threads, vogOk);
-    const BlockJob job{in, fft, tapSpectrum, blocks, buffers, statuses, dst};
+    const BlockJob job{in, fft, tapSpectrum, blocks, buffers, statuses};
     runTeam(in.signalLen > mostSamplesOnOneThread ? threads : 1,
-            [&job](TeamMember member) { ownvogsConvBlock_32f(job, member); });
+            [&](TeamMember member) { ownvogsConvBlock_32f(job, dst, member); });
     return *std::min_element(statuses, statuses + threads);
 }
 

@@ -53,7 +53,8 @@ vogResult transformComplex(Direction direction, const vogComplex32f* src, vogCom
     return scaled ? vogsMulC_32f_I(partsOf(dst), 2 * length, plan->factor) : vogOk;
 }
 
-// Bins k and half - k of the real spectrum, and as many beyond them towards the middle as a Complex holds.
+// Bins k and half - k of the real spectrum, and as many beyond them towards the middle as a Complex holds. Entry k - 1
+// of the table, turned by -i, is (1 - i e^(-pi i k / half)) / 2.
 template <class Complex>
 [[gnu::always_inline]] inline void splitBins(vogComplex32f* data, ptrdiff_t half, ptrdiff_t k,
                                              const vogComplex32f* recombination) {

@@ -7,6 +7,7 @@
 namespace teskvog::TESKVOG_BUILD {
 namespace {
 
+// Where terms are taken in groups of four, each group is added in this order.
 constexpr int orderInGroup[] = {0, 2, 1, 3};
 
 // Outputs n .. n + lanes - 1 of a ramp, taking the taps in groups of four.

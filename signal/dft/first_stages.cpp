@@ -15,7 +15,7 @@ namespace {
 [[gnu::always_inline]] inline void storeQuad(vogComplex32f* dst, const ptrdiff_t (&to)[4], const FourComplex* x) {
     const auto parts = transposed(x[0], x[1], x[2], x[3]);
 #pragma unroll
-    for (int i = 0; i < 4; ++i) {
+    for (ptrdiff_t i = 0; i < 4; ++i) {
         float* part = partsOf(dst) + i % 2 * 4;
         storeHalves(part + 2 * to[i / 2], part + 2 * to[i / 2 + 2], parts[i]);
     }

@@ -49,7 +49,7 @@ vogResult vogsHilbertInitAlloc_32f32fc(vogsHilbertPlan_32f32fc** ppPlan, int len
         ownvogsDFTFree_R_32f(plan.realPlan);
         return error;
     }
-    storeOne(ppPlan, block.release());
+    *ppPlan = block.release();
     return vogOk;
 }
 

@@ -43,13 +43,13 @@ void measureStages(vogsDFTPlan& plan, int length) {
 void fillTwiddles(const vogsDFTStage& stage, bool oddReal, const vogComplex32f* base, ptrdiff_t step) {
     const bool generic = isGenericRadix(stage.radix);
     const int firstRow = generic ? 0 : 1;
-    const int width = stage.count % 4 == 0 ? 4 : generic || oddReal ? 1 : 2;
-    const int unpaired = stage.count % width;
+    const ptrdiff_t width = stage.count % 4 == 0 ? 4 : generic || oddReal ? 1 : 2;
+    const ptrdiff_t unpaired = stage.count % width;
 
     auto* unit = reinterpret_cast<float*>(stage.twiddles + unpaired * (stage.radix - firstRow));
     for (ptrdiff_t column = unpaired; column < stage.count; column += width) {
         for (ptrdiff_t row = firstRow; row < stage.radix; ++row, unit += 2 * width) {
-            for (int i = 0; i < width; ++i) {
+            for (ptrdiff_t i = 0; i < width; ++i) {
                 const vogComplex32f twiddle = base[(column + i) * row * step];
                 unit[width == 4 ? i : 2 * i] = twiddle.re;
                 unit[width == 4 ? i + 4 : 2 * i + 1] = twiddle.im;

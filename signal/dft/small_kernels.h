@@ -15,7 +15,7 @@ template <Direction direction, int length>
     x[0] = pairs.total();
 #pragma unroll
     for (int k = 1; k <= pairs.count; ++k) {
-        F32x4 sums = concat(pairs.first, -OneComplex{});
+        F32x4 sums = concat(pairs.first, -OneComplex{});  // adding to -0 changes nothing
 #pragma unroll
         for (int j = 0; j < pairs.count; ++j) {
             const auto [cosine, sine] = unitCircle<length>[(j + 1) * k % length];
@@ -60,26 +60,27 @@ template <Direction direction, int length, class... Factor>
 
     OneComplex columns[Factors::columns][Factors::rows];
     forEachCell([&](int r, int c) {
-        const OneComplex cell = timesRootOfUnity<direction, length>(rows[r][c], Factors::twiddleExponent(r, c));
-        columns[c][r] = scalesBetween ? (cell * ... * factor) : cell;
+        columns[c][r] = timesRootOfUnity<direction, length>(rows[r][c], Factors::twiddleExponent(r, c));
+        if (scalesBetween) columns[c][r] = (columns[c][r] * ... * factor);
     });
     transformEachRow<direction>(columns);
     forEachCell([&](int r, int c) {
-        x[Factors::output(r, c)] = scalesBetween ? columns[c][r] : (columns[c][r] * ... * factor);
+        if (!scalesBetween) columns[c][r] = (columns[c][r] * ... * factor);
+        x[Factors::output(r, c)] = columns[c][r];
     });
 }
 
 template <int length, Direction direction, class... Factor>
 void smallComplexKernel(const float* src, float* dst, Factor... factor) {
     OneComplex x[length];
-    unrolled<length>([&](int i) { x[i] = load<OneComplex>(src + 2 * i); });
+    unrolled<length>([&](ptrdiff_t i) { x[i] = load<OneComplex>(src + 2 * i); });
     if constexpr (isOddPrime(length)) {
         transformPrime<direction>(x);
         unrolled<length>([&](int i) { x[i] = (x[i] * ... * factor); });
     } else {
         transformComposite<direction>(x, factor...);
     }
-    unrolled<length>([&](int i) { store(dst + 2 * i, x[i]); });
+    unrolled<length>([&](ptrdiff_t i) { store(dst + 2 * i, x[i]); });
 }
 
 // Bins 0 to length / 2 of the real values src[index(i)], which are scaled once they have been folded into pairs.
@@ -100,7 +101,7 @@ template <int length, class Index, class... Factor>
 
 // The real bins come first, then the complex ones below length / 2. A higher bin stands for its mirror image.
 template <int length>
-[[gnu::always_inline]] inline void storeRealBin(float* dst, int k, Split<float> bin) {
+[[gnu::always_inline]] inline void storeRealBin(float* dst, ptrdiff_t k, Split<float> bin) {
     if (k == 0 || 2 * k == length) return storeOne(dst + (k != 0), bin.re);
     if (2 * k < length) return store(dst + 2 * k - length % 2, bin);
     store(dst + 2 * (length - k) - length % 2, conjugate(bin));

@@ -12,14 +12,14 @@ namespace {
 
 // Each form reads and writes two units that lie `gap` values apart.
 struct Pairs {
-    static constexpr int width = 2;
+    static constexpr ptrdiff_t width = 2;
 
     static F32x8 read(const vogComplex32f* p, ptrdiff_t gap) { return loadHalves(partsOf(p), partsOf(p + gap)); }
     static void write(vogComplex32f* p, ptrdiff_t gap, F32x8 x) { storeHalves(partsOf(p), partsOf(p + gap), x); }
 };
 
 struct Quads {
-    static constexpr int width = 4;
+    static constexpr ptrdiff_t width = 4;
 
     static Split<F32x8> read(const vogComplex32f* p, ptrdiff_t gap) {
         return {Pairs::read(p, gap), Pairs::read(p + 2, gap)};
@@ -56,7 +56,7 @@ template <int radix, Direction direction, class Form>
 template <int radix, Direction direction, class Form>
 void combineUnits(const vogComplex32f* src, vogComplex32f* dst, ptrdiff_t count, ptrdiff_t blocks,
                   const vogComplex32f* twiddles) {
-    constexpr int width = Form::width;
+    constexpr ptrdiff_t width = Form::width;
     const ptrdiff_t size = radix * count;
     const ptrdiff_t end = blocks * size;
     for (ptrdiff_t block = 0; block < end; block += size) {
