@@ -195,6 +195,7 @@ TESKVOG_API vogResult Tesk_vogsRShiftC_16u_I(int val, uint16_t* pSrcDst, int len
  *
  * These refine the processor's estimates, so a result is within a few units in the last place and can differ between
  * processor models. From 4096 elements on two threads share the work. A warning means that all of it was done.
+ * None of them traps on an invalid operation or changes that flag.
  */
 
 /**
@@ -214,8 +215,7 @@ TESKVOG_API vogResult Tesk_vogsDivCRev_32f_I(float* pSrcDst, int len, float val)
 /**
  * The square root. An element below zero gives a NaN and vogWarnRootOfNegative; -0 gives -0. Elements near the ends
  * and near a value that is not a positive normal number are rounded correctly, so the last bits depend on the
- * alignment of pDst and on the thread count. No exception traps during the call, and the invalid-operation flag stays
- * as it was.
+ * alignment of pDst and on the thread count. No exception of any kind traps during the call.
  */
 TESKVOG_API vogResult Tesk_vogsSqrt_32f(const float* pSrc, float* pDst, int len);
 
@@ -306,7 +306,8 @@ TESKVOG_API vogResult Tesk_vogsZeroCrossing_32f(const float* pSrc, int len, floa
  *
  * Each multiplies the vector by a symmetric window of its own length; below, w is 2 * pi / (len - 1). The middle
  * element of an odd length is not touched. A len below 3 gives vogErrBadSize. The cosines come from a recurrence whose
- * error grows with the length: it shows from about 10^6 elements on, and in the 16s form from about 10^4.
+ * error grows with the length: a weight is off by about 1e-6 at 10^6 elements and 2e-5 at 10^7, and a
+ * full-scale 16s result by several units at 10^5.
  */
 
 /** 2n / (len - 1) up to the middle. The ends become +0 whatever they held. */

@@ -1,7 +1,10 @@
 // Division by the elements of a vector, through the refined estimate of their reciprocals.
 #include <cmath>
 
-#include "signal/vector/elementwise.h"
+#include "core/addresses.h"
+#include "core/checks.h"
+#include "core/control_register.h"
+#include "core/routines.h"
 #include "signal/vector/estimates.h"
 #include "signal/vector/two_threads.h"
 
@@ -9,83 +12,117 @@ namespace teskvog::TESKVOG_BUILD {
 namespace {
 
 constexpr int shortestShared = 4096;
+constexpr int blockVectors = 8;
+constexpr int blockLength = blockVectors * lanesOf<F32x8>;
 
 constexpr int32_t quietNan = 0x7FC00000;
 constexpr int32_t signallingNan = 0x7FBFFFFF;
 
-// The estimate is 0 or infinite for a divisor that is zero, subnormal, infinite or from about 2^126 on.
-I32x8 hasNoReciprocal(F32x8 divisor) {
-    const F32x8 r = reciprocalEstimate(divisor);
-    return r + r == r;
-}
+struct Refined {
+    F32x8 quotient;
+    F32x8 unity;  // the divisor times its estimate: near 1, but 0 from about 2^126 on, where the estimate is 0
 
-F32x8 refinedQuotient(F32x8 dividend, F32x8 divisor) {
-    const F32x8 r = reciprocalEstimate(divisor);
-    const F32x8 e = 1.0F - divisor * r;
-    const F32x8 q = dividend * r;
-    return q + (q * e + q) * e;
-}
+    // Any other failure leaves a quotient that is not finite, and so a difference that is a NaN.
+    [[nodiscard]] I32x8 brokeDown() const { return ~(quotient - quotient < unity); }
 
-// Whether a refined quotient is a NaN, or so near to FLT_MAX that a step of it may have overflowed.
-I32x8 isSuspect(F32x8 quotient) { return ~(absolute(quotient) < 0x1.FF8p127F); }
-
-// The rare block: IEEE quotients where the estimate breaks down, and the values that stand for x / 0.
-F32x8 carefulQuotient(F32x8 dividend, F32x8 divisor, I32x8 alsoExact, int32_t indeterminate) {
-    const auto one = splat<F32x8>(1);
-    const auto infinity = splat<F32x8>(INFINITY);
-    const I32x8 zero = divisor == 0;
-    const I32x8 unusable = hasNoReciprocal(divisor);
-    const F32x8 refined = refinedQuotient(dividend, unusable ? one : divisor);
-    const F32x8 quotient = (unusable | isSuspect(refined) | alsoExact) ? dividend / (zero ? one : divisor) : refined;
-    const F32x8 overZero = dividend > 0 ? infinity : dividend < 0 ? -infinity : F32x8(splat<I32x8>(indeterminate));
-    return zero ? overZero : quotient;
-}
-
-[[gnu::noinline, gnu::cold]] F32x8 carefulDiv(F32x8 dividend, F32x8 divisor, bool& metZero) {
-    metZero |= anyLane(divisor == 0);
-    return carefulQuotient(dividend, divisor, I32x8{}, signallingNan);
-}
-
-// Here a zero divisor takes its whole group of four off the estimate.
-[[gnu::noinline, gnu::cold]] F32x8 carefulDivCRev(F32x8 dividend, F32x8 divisor, bool& metZero) {
-    const I32x8 nearZero = wholeGroups(divisor == 0);
-    metZero |= anyLane(nearZero);
-    const F32x8 quotient = carefulQuotient(dividend, divisor, nearZero, quietNan);
-    return (nearZero & (divisor != divisor)) ? F32x8(splat<I32x8>(quietNan)) : quotient;
-}
-
-// The divisors are tested first, so that a zero among them raises no invalid operation.
-template <auto careful>
-F32x8 divide(F32x8 dividend, F32x8 divisor, bool& metZero) {
-    if (!anyLane(hasNoReciprocal(divisor))) {
-        const F32x8 quotient = refinedQuotient(dividend, divisor);
-        if (!anyLane(isSuspect(quotient))) return quotient;
+    // Breaks down wherever either does, so that one test serves a whole block.
+    [[nodiscard]] Refined mergedWith(Refined other) const {
+        return {quotient + other.quotient, F32x8(I32x8(unity) & I32x8(other.unity))};
     }
-    return careful(dividend, divisor, metZero);
+};
+
+Refined refine(F32x8 dividend, F32x8 divisor) {
+    const F32x8 r = reciprocalEstimate(divisor);
+    const F32x8 unity = divisor * r;
+    const F32x8 e = 1.0F - unity;
+    const F32x8 q = dividend * r;
+    return {q + (q * e + q) * e, unity};
 }
 
-bool ownvogsDiv_32f(const float* divisors, const float* dividends, float* dst, ptrdiff_t len) {
-    bool metZero = false;
-    mapLanes(dst, len, [&](F32x8 a, F32x8 d) { return divide<carefulDiv>(a, d, metZero); }, dividends, divisors);
-    return metZero;
+// Lane by lane: IEEE quotients where the estimate breaks down, and the values that stand for x / 0.
+F32x8 carefulQuotient(F32x8 dividend, F32x8 divisor, I32x8 alsoExact, int32_t indeterminate) {
+    const Refined refined = refine(dividend, divisor);
+    const I32x8 exact = refined.brokeDown() | alsoExact;
+    if (!anyLane(exact)) return refined.quotient;
+    const auto infinity = splat<F32x8>(INFINITY);
+    const F32x8 overZero = dividend > 0 ? infinity : dividend < 0 ? -infinity : F32x8(splat<I32x8>(indeterminate));
+    const I32x8 zero = divisor == 0;
+    return zero ? overZero : exact ? dividend / (zero ? splat<F32x8>(1) : divisor) : refined.quotient;
 }
 
-[[gnu::flatten]] bool ownvogsDivCRev_32f(const float* divisors, float dividend, float* dst, ptrdiff_t len) {
+struct VectorDividend {
+    const float* elements;
+
+    [[nodiscard]] F32x8 at(ptrdiff_t i, int count) const { return loadFirst<F32x8>(elements + i, count); }
+
+    [[gnu::noinline]] static F32x8 divide(F32x8 dividend, F32x8 divisor) {
+        return carefulQuotient(dividend, divisor, I32x8{}, signallingNan);
+    }
+};
+
+struct ConstantDividend {
+    float value;
+
+    [[nodiscard]] F32x8 at(ptrdiff_t /*i*/, int /*count*/) const { return splat<F32x8>(value); }
+
+    // Here a zero divisor takes its whole group of four off the estimate.
+    [[gnu::noinline]] static F32x8 divide(F32x8 dividend, F32x8 divisor) {
+        const I32x8 nearZero = wholeGroups(divisor == 0);
+        const F32x8 quotient = carefulQuotient(dividend, divisor, nearZero, quietNan);
+        return (nearZero & (divisor != divisor)) ? F32x8(splat<I32x8>(quietNan)) : quotient;
+    }
+};
+
+// Does whole blocks from i on until the estimate breaks down in one, and returns where it stopped.
+template <class Dividend>
+ptrdiff_t divideBlocks(const float* divisors, Dividend dividend, float* dst, ptrdiff_t i, ptrdiff_t len) {
+    for (; i + blockLength <= len; i += blockLength) {
+        F32x8 quotients[blockVectors];
+        Refined merged{};
+        unrolled<blockVectors>([&](auto k) {
+            const Refined refined = refine(dividend.at(i + 8 * k, 8), load<F32x8>(divisors + i + 8 * k));
+            quotients[k] = refined.quotient;
+            merged = k == 0 ? refined : merged.mergedWith(refined);
+        });
+        if (anyLane(merged.brokeDown())) break;
+        unrolled<blockVectors>([&](auto k) { store(dst + i + 8 * k, quotients[k]); });
+    }
+    return i;
+}
+
+// The groups of four follow the 16-byte boundaries of dst. True when a divisor was zero.
+template <class Dividend>
+[[gnu::flatten]] bool divideAll(const float* divisors, Dividend dividend, float* dst, ptrdiff_t len) {
+    // The estimate is tried on every divisor, and the invalid operations that this causes are not the caller's.
+    const ControlGuard guard(mxcsr::invalidMask, mxcsr::invalidMask, mxcsr::allFlags & ~mxcsr::invalidFlag);
     bool metZero = false;
     ptrdiff_t i = 0;
-    const auto divideNext = [&](ptrdiff_t count) {
+    const auto divideNext = [&](int count) {
         if (len - i < count) return;
-        const F32x8 d = loadFirst(divisors + i, count, splat<F32x8>(1));
-        storeFirst(dst + i, count, divide<carefulDivCRev>(splat<F32x8>(dividend), d, metZero));
+        const F32x8 divisor = loadFirst(divisors + i, count, splat<F32x8>(1));
+        metZero |= anyLane(divisor == 0);
+        storeFirst(dst + i, count, Dividend::divide(dividend.at(i, count), divisor));
         i += count;
     };
     if (isAligned(divisors, sizeof(float)) && isAligned(dst, sizeof(float))) {
-        if (!isAligned(dst, 8)) divideNext(1);
-        if (!isAligned(dst + i, 16)) divideNext(2);
+        unrolled<3>([&](auto k) {
+            if (!isAligned(dst + i, 8 << k)) divideNext(1 << k);
+        });
     }
-    while (len - i >= 8) divideNext(8);
-    for (const int count : {4, 2, 1}) divideNext(count);
-    return metZero;
+    while (len - i >= 8) {
+        i = divideBlocks(divisors, dividend, dst, i, len);
+        for (int k = 0; k < blockVectors; ++k) divideNext(8);
+    }
+    unrolled<3>([&](auto k) { divideNext(4 >> k); });
+    return pinned(metZero);
+}
+
+bool ownvogsDiv_32f(const float* divisors, const float* dividends, float* dst, ptrdiff_t len) {
+    return divideAll(divisors, VectorDividend{dividends}, dst, len);
+}
+
+bool ownvogsDivCRev_32f(const float* divisors, float dividend, float* dst, ptrdiff_t len) {
+    return divideAll(divisors, ConstantDividend{dividend}, dst, len);
 }
 
 bool ownvogsDiv_32f_omp(const float* divisors, const float* dividends, float* dst, int len) {

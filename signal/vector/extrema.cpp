@@ -46,11 +46,12 @@ template <class T, class... Extrema>
 [[gnu::always_inline]] inline void scan(const T* src, ptrdiff_t len, Extrema&... extrema) {
     using V = ScanVector<T>;
     constexpr ptrdiff_t lanes = lanesOf<V>;
+    constexpr int chains = sizeof(V) * sizeof...(Extrema) > 32 ? 2 : 4;  // SSE2 has registers for no more
     const auto show = [&](int chain, V v) { (extrema.consider(chain, v), ...); };
     if (len < lanes) return show(0, loadFirst(src, len, splat<V>(loadOne(src))));
     ptrdiff_t i = 0;
     for (; i + 4 * lanes <= len; i += 4 * lanes) {
-        unrolled<4>([&](auto chain) { show(chain, load<V>(src + i + chain * lanes)); });
+        unrolled<4>([&](auto k) { show(k % chains, load<V>(src + i + k * lanes)); });
     }
     for (; i < len; i += lanes) show(0, load<V>(src + std::min(i, len - lanes)));
 }
