@@ -23,7 +23,9 @@ constexpr auto estimated = [](auto d) { return refinedReciprocal(d); };
 constexpr auto divided = [](auto d) { return 1.0F / d; };
 
 // atan(a) for a finite a that is not negative. The `inverted` lanes, which include all above 1, take
-// pi/2 - atan(1 / a). On [0, 1] the rational function t * P(t^2) / Q(t^2) is within 2e-9 of atan(t).
+// pi/2 - atan(1 / a). On [0, 1] the rational function t * P(t^2) / Q(t^2) is within 2e-9 of atan(t). Rounding and the
+// estimates, which differ between processors, add more: the worst error measured is 5.7 units in the last place, at
+// a = 1.02024364.
 template <class V, class Reciprocal>
 V arctangent(V a, MaskOf<V> inverted, Reciprocal reciprocal) {
     constexpr float p1 = 1.12023401F, p2 = 0.280504555F, p3 = 0.00856118929F;

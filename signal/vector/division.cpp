@@ -69,7 +69,7 @@ struct ConstantDividend {
     [[gnu::noinline]] static F32x8 divide(F32x8 dividend, F32x8 divisor) {
         const I32x8 nearZero = wholeGroups(divisor == 0);
         const F32x8 quotient = carefulQuotient(dividend, divisor, nearZero, quietNan);
-        return (nearZero & (divisor != divisor)) ? F32x8(splat<I32x8>(quietNan)) : quotient;
+        return (nearZero & nanLanes(divisor)) ? F32x8(splat<I32x8>(quietNan)) : quotient;
     }
 };
 

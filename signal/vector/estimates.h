@@ -13,6 +13,7 @@ V refinedReciprocal(V d) {
 }
 
 // For positive normal numbers. A subnormal gives an infinity, and everything else a NaN.
+// The worst error measured, which depends on the processor, is 3.3 units in the last place, at x = 0.969003677.
 template <class V>
 V refinedRoot(V x) {
     const V r = reciprocalRootEstimate(x);

@@ -45,7 +45,7 @@ void reduce(Trial& trial, int len) {
     }(routine);
 }
 
-// The second int of these is a rounding mode, and the factor must reach the ends of the exponent range.
+// The scale factor of these must reach the ends of the exponent range.
 template <class Real, auto routine>
 void quantize(Trial& trial, int len) {
     const int scaleFactor = trial.oneIn(2) ? trial.usually(-20, 20) : trial.usually(-1100, 1100);

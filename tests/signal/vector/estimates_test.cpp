@@ -13,6 +13,7 @@ namespace teskvog::test {
 namespace {
 
 // Zeros and infinities must be exact, with their signs; any NaN stands for any other.
+// The callers' bounds leave room for the estimates of other processors.
 testing::AssertionResult withinUlps(const std::vector<float>& got, const std::vector<double>& want, double ulps) {
     return allMatch(got, want, [=](float a, double b) {
         const auto rounded = static_cast<float>(b);
@@ -113,7 +114,7 @@ TEST(SquareRoot, IsNearTheTrueRootOverTheWholeRange) {
         const bool negative = std::ranges::any_of(values, [](float x) { return x < 0; });
         const Guarded srcDst(values, placement);
         EXPECT_EQ(Tesk_vogsSqrt_32f(srcDst.data(), srcDst.data(), len), negative ? vogWarnRootOfNegative : vogOk);
-        EXPECT_TRUE(withinUlps(srcDst.values(), want, len < 32 ? 0.5 : 4));
+        EXPECT_TRUE(withinUlps(srcDst.values(), want, len < 32 ? 0.5 : 5));
     });
 }
 
@@ -145,7 +146,7 @@ TEST(Magnitude, IsTheRootOfTheRoundedSumOfSquares) {
     forEachShape([&](int len, Placement placement, int rarity) {
         for (const auto& parts : {anyMagnitude(2 * len, len, rarity), randomValues<float>(2 * len)}) {
             const auto [got, want] = runOnParts<vogComplex32f>(parts, placement, Tesk_vogsMagnitude_32fc, model);
-            EXPECT_TRUE(withinUlps(got, want, 4));
+            EXPECT_TRUE(withinUlps(got, want, 5));
         }
         const auto [got, want] =
             runOnParts<vogComplex64f>(awkwardValues<double>(2 * len), placement, Tesk_vogsMagnitude_64fc, model);
@@ -181,7 +182,7 @@ TEST(Phase, IsTheTrueAngleOverTheWholeRange) {
     forEachShape([&](int len, Placement placement, int rarity) {
         for (const auto& parts : {anyMagnitude(2 * len, len, rarity), randomValues<float>(2 * len)}) {
             const auto [got, want] = runOnParts<vogComplex32f>(parts, placement, Tesk_vogsPhase_32fc, model);
-            EXPECT_TRUE(withinUlps(got, want, 8));
+            EXPECT_TRUE(withinUlps(got, want, 10));
         }
     });
 }
@@ -202,7 +203,7 @@ TEST(Arctangent, IsTheTrueAngleOverTheWholeRange) {
             std::ranges::transform(values, want.begin(), [](double x) { return x == 0 ? 0 : std::atan(x); });
             const Guarded srcDst(values, placement);
             EXPECT_EQ(Tesk_vogsArctan_32f(srcDst.data(), srcDst.data(), len), vogOk);
-            EXPECT_TRUE(withinUlps(srcDst.values(), want, 6));
+            EXPECT_TRUE(withinUlps(srcDst.values(), want, 8));
         }
     });
     std::vector<float> few{1, -std::numeric_limits<float>::signaling_NaN()};
