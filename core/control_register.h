@@ -19,6 +19,7 @@ inline constexpr uint32_t underflowFlag = 0x10;
 inline constexpr uint32_t precisionFlag = 0x20;
 inline constexpr uint32_t allFlags = 0x3F;
 inline constexpr uint32_t denormalsAreZero = 0x40;
+inline constexpr uint32_t invalidMask = 0x80;
 inline constexpr uint32_t allMasks = 0x1F80;
 inline constexpr uint32_t roundToNearest = 0;
 inline constexpr uint32_t roundDown = 0x2000;
