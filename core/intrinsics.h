@@ -57,6 +57,7 @@ inline I32x8 truncateToInt(F32x8 v) { return I32x8(_mm256_cvttps_epi32(v)); }
 inline I32x4 truncateToInt(F64x4 v) { return I32x4(_mm256_cvttpd_epi32(v)); }
 inline unsigned laneBits(I32x8 mask) { return _mm256_movemask_ps(F32x8(mask)); }
 inline unsigned laneBits(I64x4 mask) { return _mm256_movemask_pd(F64x4(mask)); }
+inline bool anyLane(I32x8 mask) { return !_mm256_testz_ps(F32x8(mask), F32x8(mask)); }
 
 #else
 
@@ -110,14 +111,18 @@ inline F32x8 floorLanes(F32x8 v) { return _mm256_floor_ps(v); }
 inline F32x8 loadMasked(const float* p, ptrdiff_t count, F32x8 padding) { return loadFirst(p, count, padding); }
 inline void storeMasked(float* p, ptrdiff_t count, F32x8 v) { storeFirst(p, count, v); }
 
-inline F32x8 ceilLanes(F32x8 v) {
+// `step` is 1 or -1.
+inline F32x8 wholeInDirection(F32x8 v, float step) {
     const I32x8 mayHaveFraction = absolute(v) < 0x1p23F;
     const F32x8 small = mayHaveFraction ? v : 0;  // larger lanes must raise no precision flag
     const F32x8 truncated = convert<float>(truncateToInt(small));
-    const F32x8 whole = truncated + F32x8((truncated < small) & I32x8(splat<F32x8>(1)));
+    const I32x8 fallsShort = step > 0 ? truncated < small : truncated > small;
+    const F32x8 whole = truncated + F32x8(fallsShort & I32x8(splat<F32x8>(step)));
     return mayHaveFraction ? F32x8(I32x8(whole) | I32x8(signBits(v))) : v + 0.0F;
 }
-inline F32x8 floorLanes(F32x8 v) { return -ceilLanes(-v); }
+
+inline F32x8 ceilLanes(F32x8 v) { return wholeInDirection(v, 1); }
+inline F32x8 floorLanes(F32x8 v) { return wholeInDirection(v, -1); }
 
 #endif
 
