@@ -98,7 +98,8 @@ TESKVOG_API vogResult Tesk_vogsPow_32f_A24(const float* pBase, const float* pExp
  * pDst[k] = pBase[k] ^ exponent, with the special values and the warning of the above.
  *
  * The exponent 1 copies bit for bit and 2 gives x * x. In A11, 3 gives (x * x) * x and 4 gives ((x * x) * x) * x.
- * In A11 only, x^0 is 0.999924481, NOT 1, for a positive normal x below FLT_MAX; so is 1^y for any other finite y.
+ * In A11 only, x^0 is 0.999924481, NOT 1, for a positive normal x below FLT_MAX. So is 1^y for every finite y
+ * but those four.
  */
 TESKVOG_API vogResult Tesk_vogsPowx_32f_A11(const float* pBase, float exponent, float* pDst, int len);
 TESKVOG_API vogResult Tesk_vogsPowx_32f_A24(const float* pBase, float exponent, float* pDst, int len);

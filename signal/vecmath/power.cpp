@@ -35,8 +35,8 @@ Lanes coarsePower(F32x8 x, F32x8 y) {
 
 // ---- A24: double precision, one table each way ----
 
-// ln(2^exponent m / R'), where m is a significand over 1024, R a whole number within about 1 of 1 / m, and the table
-// makes up for the R. What is left is below 2^-9, for which three terms do.
+// ln x = ln(1 + r) + a table entry + exponent ln 2. Here m is the significand over 1024 and the reciprocal is a whole
+// number within 1 of 1 / m, so their product 1 + r is exact, and r is below 2^-9, for which three terms do.
 F64x4 tableLn(F32x4 m, I32x4 reciprocal, F32x4 exponent) {
     const F64x4 r = convert<double>(m) * convert<double>(reciprocal) - 1.0;
     const F64x4 series = r + horner(r, 0.33333333333308374, -0.49999999999988803) * (r * r);

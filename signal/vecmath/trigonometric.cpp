@@ -84,7 +84,7 @@ Lanes sineFromTable(F32x8 x) {
 // ---- Tangent ----
 
 // Whether a sum with the shifter holds an odd number. The bits that are kept spell 2^23 or 2^23 + 1.
-inline I32x8 holdsOdd(F32x8 shifted) { return F32x8(bitsOf(shifted) & bitsOf(0x1p23F + 1)) != 0x1p23F; }
+I32x8 holdsOdd(F32x8 shifted) { return F32x8(bitsOf(shifted) & bitsOf(0x1p23F + 1)) != 0x1p23F; }
 
 // tan r = P / Q on [-pi/4, pi/4], and -Q / P a quarter turn on. Nearly all the error is that of the
 // reciprocal estimate. Worst error 3.16e-4, at 14.2868719.
