@@ -5,6 +5,10 @@
 
 #include "signal/fft/complex_lanes.h"
 
+// For a function that runs out of vector registers. Left alone, the compiler spills them to a stack that is aligned to
+// 16 bytes only, across cache lines and now and then across pages.
+#define TESKVOG_ALIGNED_SPILLS [[gnu::force_align_arg_pointer]]
+
 namespace teskvog::TESKVOG_BUILD {
 
 template <class Real>
@@ -31,38 +35,37 @@ template <Direction direction, class Complex>
     return {evenSum + oddSum, evenDifference + oddDifference, evenSum - oddSum, evenDifference - oddDifference};
 }
 
-// The odd outputs of an 8-point transform, from the differences z[j] - z[j + 4].
-template <Direction direction, class Complex, class Real>
-[[gnu::always_inline]] inline std::array<Complex, 4> oddOutputs(Complex d0, Complex d1, Complex d2, Complex d3,
-                                                                Real rootHalf) {
-    const Complex turned2 = quarterTurn<direction>(d2), turned3 = quarterTurn<direction>(d3);
-    if constexpr (std::is_same_v<Real, float>) {
-        const Complex sum = d0 + turned2, difference = d0 - turned2;
-        const Complex first = eighthTurn<direction>(d1 + turned3, rootHalf);
-        const Complex third = quarterTurn<direction>(eighthTurn<direction>(d1 - turned3, rootHalf));
-        return {sum + first, difference + third, sum - first, difference - third};
+// Reads input k by in(k) and hands output k to out(k, value), all inputs before any output. Eight split values fill
+// every register, so each is asked for as late as possible and given up at once.
+template <int points, Direction direction, class Real>
+[[gnu::always_inline, gnu::flatten]] inline void butterfly(auto in, auto out, Real rootHalf) {
+    if constexpr (points == 1) {
+        out(0, in(0));
+    } else if constexpr (points == 2) {
+        const auto z0 = in(0), z1 = in(1);
+        out(0, z0 + z1);
+        out(1, z0 - z1);
+    } else if constexpr (points == 4) {
+        const auto z = fourPoint<direction>(in(0), in(1), in(2), in(3));
+        unrolled<4>([&](int k) __attribute__((flatten)) { out(k, z[k]); });
     } else {
-        // Double precision rotates before it adds, which rounds differently.
-        const Complex first = d1 * rootHalf, third = turned3 * rootHalf;
-        return fourPoint<direction>(d0, first + quarterTurn<direction>(first), turned2,
-                                    third + quarterTurn<direction>(third));
+        const auto even = fourPoint<direction>(in(0), in(2), in(4), in(6));
+        const auto odd = fourPoint<direction>(in(1), in(3), in(5), in(7));
+        unrolled<4>([&](int k) __attribute__((flatten)) {
+            const auto rotated = k % 2 ? eighthTurn<direction>(odd[k], rootHalf) : odd[k];
+            const auto turned = k >= 2 ? quarterTurn<direction>(rotated) : rotated;
+            out(k, even[k] + turned);
+            out(k + 4, even[k] - turned);
+        });
     }
 }
 
 template <Direction direction, class Complex, size_t points, class Real>
 [[gnu::always_inline]] inline std::array<Complex, points> butterfly(const std::array<Complex, points>& z,
                                                                     Real rootHalf) {
-    if constexpr (points == 1) {
-        return z;
-    } else if constexpr (points == 2) {
-        return {z[0] + z[1], z[0] - z[1]};
-    } else if constexpr (points == 4) {
-        return fourPoint<direction>(z[0], z[1], z[2], z[3]);
-    } else {
-        const auto even = fourPoint<direction>(z[0] + z[4], z[1] + z[5], z[2] + z[6], z[3] + z[7]);
-        const auto odd = oddOutputs<direction>(z[0] - z[4], z[1] - z[5], z[2] - z[6], z[3] - z[7], rootHalf);
-        return {even[0], odd[0], even[1], odd[1], even[2], odd[2], even[3], odd[3]};
-    }
+    std::array<Complex, points> result;
+    butterfly<points, direction>([&](int k) { return z[k]; }, [&](int k, Complex y) { result[k] = y; }, rootHalf);
+    return result;
 }
 
 }  // namespace teskvog::TESKVOG_BUILD

@@ -35,6 +35,22 @@ struct MatrixTwiddles {
 template <class Real, int rows, int columns>
 constexpr MatrixTwiddles<Real, rows, columns> matrixTwiddles;
 
+// The double-precision kernels take 8 points by decimation in frequency, which rounds differently.
+template <Direction direction, class V, size_t points>
+[[gnu::always_inline]] inline std::array<V, points> kernelButterfly(const std::array<V, points>& z) {
+    constexpr auto rootHalf = nearestRootHalf<LaneOf<V>>;
+    if constexpr (points == 8 && std::is_same_v<V, F64x4>) {
+        const auto even = fourPoint<direction>(z[0] + z[4], z[1] + z[5], z[2] + z[6], z[3] + z[7]);
+        const V first = (z[1] - z[5]) * rootHalf, third = (z[3] - z[7]) * rootHalf;
+        const auto odd =
+            fourPoint<direction>(z[0] - z[4], first + quarterTurn<direction>(first),
+                                 quarterTurn<direction>(z[2] - z[6]), quarterTurn<direction>(third) - third);
+        return {even[0], odd[0], even[1], odd[1], even[2], odd[2], even[3], odd[3]};
+    } else {
+        return butterfly<direction>(z, rootHalf);
+    }
+}
+
 // A square of complex values: as many vectors as each has values.
 [[gnu::always_inline]] inline void transposeValues(const F32x8* from, F32x8* to) {
     const auto square = transposed(F64x4(from[0]), F64x4(from[1]), F64x4(from[2]), F64x4(from[3]));
@@ -55,14 +71,14 @@ template <int rows, int columns, Direction direction, class Real>
         const int column = group * width;
         auto z =
             arrayOf<rows>([&](int row) { return scaleInput(load<Wide<Real>>(src + 2 * (row * columns + column))); });
-        z = butterfly<direction>(z, nearestRootHalf<Real>);
+        z = kernelButterfly<direction>(z);
         unrolled<rows>([&](int row) {
             z[row] = matrixTwiddles<Real, rows, columns>.template applyTo<direction>(z[row], row, column);
         });
         unrolled<rows / width>([&](int i) { transposeValues(&z[i * width], &rowGroups[i][column]); });
     });
     unrolled<rows / width>([&](int group) {
-        const auto z = butterfly<direction>(rowGroups[group], nearestRootHalf<Real>);
+        const auto z = kernelButterfly<direction>(rowGroups[group]);
         unrolled<columns>([&](int t) { store(dst + 2 * (group * width + t * rows), scaleOutput(z[t])); });
     });
 }
@@ -86,12 +102,12 @@ void transform(const Real* src, Real* dst, auto... factor) {
 }  // namespace
 
 template <class Real, int order, Direction direction>
-void ComplexKernel<Real, order, direction>::plain(const Real* src, Real* dst) {
+TESKVOG_ALIGNED_SPILLS void ComplexKernel<Real, order, direction>::plain(const Real* src, Real* dst) {
     transform<order, direction>(src, dst);
 }
 
 template <class Real, int order, Direction direction>
-void ComplexKernel<Real, order, direction>::scaled(const Real* src, Real* dst, Real factor) {
+TESKVOG_ALIGNED_SPILLS void ComplexKernel<Real, order, direction>::scaled(const Real* src, Real* dst, Real factor) {
     transform<order, direction>(src, dst, factor);
 }
 

@@ -5,6 +5,7 @@
 #include "signal/fft/huge_core.h"
 #include "signal/fft/kernels.h"
 #include "signal/fft/large_core.h"
+#include "signal/fft/scaling.h"
 
 namespace teskvog::TESKVOG_BUILD {
 

@@ -18,8 +18,8 @@ template <size_t rows, size_t width>
     }
 }
 
-// Turns four consecutive outputs of interleaved butterflies into split runs of four, one for each value of a vector
-// half of floats or of a whole vector of doubles.
+// Turns four consecutive outputs of interleaved butterflies into split runs of four: one for each of the two values in
+// a vector of doubles, or in each half of a vector of floats.
 template <class V>
 [[gnu::always_inline]] inline std::array<Split<V>, 2> runsOfFour(const V* outputs) {
     const auto parts = transposed(outputs[0], outputs[1], outputs[2], outputs[3]);
@@ -123,8 +123,9 @@ void startReversed(const double* src, double* dst, size_t length, const double* 
 }  // namespace
 
 template <class Real, Direction direction>
-void FirstPasses<Real, direction>::fromNatural(const Real* src, Real* dst, int order, const Real* twiddles,
-                                               const int32_t* bitReversal) {
+TESKVOG_ALIGNED_SPILLS void FirstPasses<Real, direction>::fromNatural(const Real* src, Real* dst, int order,
+                                                                      const Real* twiddles,
+                                                                      const int32_t* bitReversal) {
     startNatural<direction>(src, dst, order, twiddles, bitReversal);
 }
 

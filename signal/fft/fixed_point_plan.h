@@ -27,6 +27,7 @@ struct vogsFFTPlan_R_16s {
     int32_t allocated;
 
     // The integer path's: the pair swaps and the whole circle for the half length, and the circle for the full length.
+    // The half length is at most 4, and so its circle is never read.
     const int32_t* bitReversal;
     const teskvog::Rotation16s* complexTwiddles;
     const teskvog::Rotation16s* recombinationTwiddles;

@@ -4,6 +4,7 @@
 
 #include "signal/fft/bit_reversal.h"
 #include "signal/fft/large_core.h"
+#include "signal/fft/scaling.h"
 #include "signal/fft/schedule.h"
 #include "signal/fft/strips.h"
 #include "signal/vector/memory.h"

@@ -16,17 +16,23 @@ constexpr bool hasTwoLevels(size_t m) {
     return m >= (std::is_same_v<Real, float> ? 262144 : 65536);
 }
 
-void storeEntries(float* p, Split<float> first, Split<float> second) {
-    store(p, F32x4{second.re, second.im, first.re, first.im});
+// The entries of splitWidth consecutive bins. Each two bins are second, first for floats; re, re, im, im for doubles.
+void storeEntries(float* p, Split<F32x8> w) {
+    const auto swapped = [](F32x8 v) { return F32x8(swapPairs(F64x4(v))); };
+    store(p, swapped(interleaveLow(w.re, w.im)));
+    store(p + 8, swapped(interleaveHigh(w.re, w.im)));
 }
 
-void storeEntries(double* p, Split<double> first, Split<double> second) {
-    store(p, F64x4{first.re, second.re, first.im, second.im});
+void storeEntries(double* p, Split<F64x4> w) {
+    store(p, lowHalves(w.re, w.im));
+    store(p + 4, highHalves(w.re, w.im));
 }
 
+// Halving is exact, so the sum is rounded once.
 template <class Real>
-Split<Real> forwardEntry(Split<Real> root) {
-    return {Real{0.5} * root.re, static_cast<Real>(0.5 + 0.5 * root.im)};
+SplitBlock<Real> withHalvingFolded(SplitBlock<Real> root) {
+    constexpr Real half = 0.5;
+    return {half * root.re, half + half * root.im};
 }
 
 // A step takes splitWidth bins from each end. Its lanes hold them in the order that needs the fewest shuffles:
@@ -64,13 +70,16 @@ struct Partners {
                                loadHalves(last - 3 * width / 2, last - 2 * width))};
     }
 
-    // The last step meets the middle bin from both sides, and the back has the last word.
-    void storeTo(Real* first, Real* last) const {
+    void storeFront(Real* first) const {
+        store(first, zip<0>(front.re, front.im));
+        store(first + width, zip<1>(front.re, front.im));
+    }
+
+    // The last step meets the middle bin from both sides, and this is to have the last word.
+    void storeBack(Real* last) const {
         const auto backwards = [](Wide<Real> v) {
             return shuffle<width>(v, v, [](int i) { return i ^ (width / 2 - 2); });
         };
-        store(first, zip<0>(front.re, front.im));
-        store(first + width, zip<1>(front.re, front.im));
         storeHalves(last - width / 2, last - width, backwards(zip<0>(back.re, back.im)));
         storeHalves(last - 3 * width / 2, last - 2 * width, backwards(zip<1>(back.re, back.im)));
     }
@@ -97,7 +106,32 @@ template <class Real, class Step>
                                                const Real* entries, Step step) {
     for (size_t k = done; k < done + count; k += splitWidth<Real>, entries += 2 * splitWidth<Real>) {
         const size_t first = 2 * (k + 1), last = 2 * (m - k);
-        step(Partners<Real>::loadFrom(src + first, src + last), loadEntries(entries)).storeTo(dst + first, dst + last);
+        const Partners<Real> z = step(Partners<Real>::loadFrom(src + first, src + last), loadEntries(entries));
+        z.storeFront(dst + first);
+        z.storeBack(dst + last);
+    }
+}
+
+// The front bins lie one value past a vector boundary, and a load that spans two stores waits until both have reached
+// the cache. The shortest kernels have nothing to do meanwhile, so for them the stores are moved back by one value.
+constexpr size_t maxRealignedLength = 32;
+
+template <class Real>
+void recombineInverseRealigned(const Real* src, Real* dst, size_t m, const Real* table) {
+    constexpr int width = splitWidth<Real>;
+    const auto delayed = [](Wide<Real> earlier, Wide<Real> v) {
+        return shuffle<width>(earlier, v, [](int i) { return width - 2 + i; });
+    };
+    const auto ends = load<Vec<Real, 2>>(dst);
+    Wide<Real> previous = shuffle<width>(ends, ends, [](int i) { return i % 2; });
+    for (size_t at = 0; at < m; at += 2 * width) {
+        const auto x = Partners<Real>::loadFrom(src + at + 2, src + 2 * m - at);
+        const Partners<Real> z = combine<Direction::inverse>(x, loadEntries(table + at));
+        const Wide<Real> low = zip<0>(z.front.re, z.front.im), high = zip<1>(z.front.re, z.front.im);
+        store(dst + at, delayed(previous, low));
+        store(dst + at + width, delayed(low, high));
+        z.storeBack(dst + 2 * m - at);
+        previous = high;
     }
 }
 
@@ -126,14 +160,14 @@ template <class Real, Direction direction>
 void* buildRecombinationTable(int order, SineTable<Real> sines, Real* dst) {
     const size_t m = lengthOf(order - 1);
     const bool twoLevels = hasTwoLevels<Real>(m);
-    const auto entry = [&](size_t k) {
-        return direction == Direction::forward && !twoLevels ? forwardEntry(sines.root(k, order))
-                                                             : sines.root(k, order);
-    };
+    const bool folded = direction == Direction::forward && !twoLevels;
     const size_t bins = twoLevels ? fineEntries<Real> : m / 2;
-    for (size_t k = 1; k < bins; k += 2, dst += 4) storeEntries(dst, entry(k), entry(k + 1));
+    sines.template forRoots<splitWidth<Real>>(1, 1, bins, order, [&](SplitBlock<Real> roots) {
+        storeEntries(dst, folded ? withHalvingFolded<Real>(roots) : roots);
+        dst += 2 * splitWidth<Real>;
+    });
     if (twoLevels) {
-        for (size_t k = 0; k < m / 2; k += fineEntries<Real>, dst += 2) store(dst, entry(k));
+        for (size_t k = 0; k < m / 2; k += fineEntries<Real>, dst += 2) store(dst, sines.root(k, order));
     }
     return nextTable(dst);
 }
@@ -146,6 +180,7 @@ void recombineForward(Real* data, size_t m, const Real* table) {
 
 template <class Real>
 void recombineInverse(const Real* src, Real* dst, size_t m, const Real* table) {
+    if (m <= maxRealignedLength) return recombineInverseRealigned(src, dst, m, table);
     if (hasTwoLevels<Real>(m)) return recombineByTwoLevels<Direction::inverse>(src, dst, m, table);
     forPartners(src, dst, m, 0, m / 2, table, combine<Direction::inverse, Real>);
 }

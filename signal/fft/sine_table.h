@@ -1,6 +1,7 @@
 // The quarter wave of the sine, from which every other table takes its values.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <numbers>
 
@@ -23,14 +24,59 @@ struct SineTable {
     const Real* values;
     int order;
 
-    // exp(-2 pi i x / 2^periodOrder) for x below the period. Subtracting from 0, unlike negating, leaves a zero +0.
+    // exp(-2 pi i x / 2^periodOrder) for x below the period.
     [[nodiscard]] constexpr Split<Real> root(size_t x, int periodOrder) const {
-        const size_t quarter = lengthOf(order - 2);
-        const size_t at = x << (order - periodOrder);
-        if (at <= quarter) return {values[quarter - at], 0 - values[at]};
-        if (at <= 2 * quarter) return {0 - values[at - quarter], 0 - values[2 * quarter - at]};
-        if (at <= 3 * quarter) return {0 - values[3 * quarter - at], values[at - 2 * quarter]};
-        return {values[at - 3 * quarter], values[4 * quarter - at]};
+        const size_t at = x << (order - periodOrder), offset = at & (quarter() - 1);
+        return inQuadrant(quadrantOf(at), values[quarter() - offset], values[offset]);
+    }
+
+    // Calls visit(Split<Vec>) on the `count` roots for x, x + step, x + 2 step, ..., `lanes` of them at a time.
+    template <int lanes>
+    void forRoots(size_t x, size_t step, size_t count, int periodOrder, auto visit) const {
+        using V = Vec<Real, lanes>;
+        const size_t stride = step << (order - periodOrder);
+        size_t at = x << (order - periodOrder);
+        for (const size_t end = at + count * stride; at < end;) {
+            const size_t quadrant = quadrantOf(at), start = quadrant * quarter();
+            const size_t stop = std::min(end, start + quarter() + 1);
+            for (; at + (lanes - 1) * stride < stop; at += lanes * stride) {
+                const Real* const sine = values + (at - start);
+                const Real* const cosine = values + quarter() - (at - start);
+                visit(stride == 1 ? inQuadrant(quadrant, reversed(load<V>(cosine - (lanes - 1))), load<V>(sine))
+                                  : inQuadrant(quadrant, gather<V>(cosine, -stride), gather<V>(sine, stride)));
+            }
+            if (at >= stop) continue;
+            // These lanes lie in more than one quadrant.
+            Real re[lanes], im[lanes];
+#pragma nounroll
+            for (int lane = 0; lane < lanes; ++lane, at += stride) {
+                const Split<Real> w = root(at, order);
+                re[lane] = w.re;
+                im[lane] = w.im;
+            }
+            visit(Split<V>{load<V>(re), load<V>(im)});
+        }
+    }
+
+    template <class V>
+    static V gather(const Real* p, ptrdiff_t stride) {
+        V v{};
+        for (int lane = 0; lane < lanesOf<V>; ++lane) v[lane] = p[lane * stride];
+        return v;
+    }
+
+    [[nodiscard]] constexpr size_t quarter() const { return lengthOf(order - 2); }
+    [[nodiscard]] constexpr size_t quadrantOf(size_t at) const { return at >> (order - 2); }
+
+    // Subtracting from 0, unlike negating, leaves a zero +0.
+    template <class V>
+    static constexpr Split<V> inQuadrant(size_t quadrant, V cosine, V sine) {
+        switch (quadrant) {
+            case 0: return {cosine, 0 - sine};
+            case 1: return {0 - sine, 0 - cosine};
+            case 2: return {0 - cosine, sine};
+            default: return {sine, cosine};
+        }
     }
 };
 

@@ -8,19 +8,17 @@ namespace teskvog::TESKVOG_BUILD {
 namespace {
 
 // The part of a section for `count` positions from `first` on, with r = 1 .. residues. Returns its end.
-template <class Real>
+template <size_t width, class Real>
 Real* writeTwiddles(SineTable<Real> sines, int periodOrder, size_t first, size_t count, size_t residues, Real* dst) {
-    const size_t width = std::min(count, splitWidth<Real>);
-    for (size_t j = first; j < first + count; j += width) {
-        for (size_t r = 1; r <= residues; ++r, dst += 2 * width) {
-            for (size_t lane = 0; lane < width; ++lane) {
-                const Split<Real> w = sines.root(r * (j + lane), periodOrder);
-                dst[lane] = w.re;
-                dst[width + lane] = w.im;
-            }
-        }
+    for (size_t r = 1; r <= residues; ++r) {
+        Real* block = dst + 2 * width * (r - 1);
+        sines.template forRoots<width>(r * first, r, count, periodOrder, [&](auto w) {
+            store(block, w.re);
+            store(block + width, w.im);
+            block += 2 * width * residues;
+        });
     }
-    return dst;
+    return dst + 2 * count * residues;
 }
 
 template <class Real>
@@ -33,7 +31,7 @@ Real* writeStripSections(SineTable<Real> sines, int order, size_t column, Real* 
         const size_t residues = last ? 2 : lengthOf(bits) - 1;
         done += bits;
         for (size_t j = column; j < positions; j += lengthOf(rowOrder)) {
-            dst = writeTwiddles(sines, done, j, tileSide<Real>, residues, dst);
+            dst = writeTwiddles<splitWidth<Real>>(sines, done, j, tileSide<Real>, residues, dst);
         }
     }
     return dst;
@@ -97,7 +95,9 @@ void* buildTwiddles(int order, SineTable<Real> sines, Real* dst) {
     Real* section = dst;
     for (int done = Schedule<Real>::firstPassBits(order); done < order;) {
         const int bits = Schedule<Real>::passBits(order, done);
-        section = writeTwiddles(sines, done + bits, 0, lengthOf(done), lengthOf(bits) - 1, section);
+        // Runs of 4 floats fill only half a block.
+        const auto write = done == 2 ? writeTwiddles<4, Real> : writeTwiddles<splitWidth<Real>, Real>;
+        section = write(sines, done + bits, 0, lengthOf(done), lengthOf(bits) - 1, section);
         done += bits;
     }
     return nextTable(dst + 2 * lengthOf(order));

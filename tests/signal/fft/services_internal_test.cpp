@@ -1,6 +1,7 @@
 // What the FFT offers to the rest of the library beyond its exports.
 #include "signal/fft/kernels.h"
 #include "signal/fft/real_transforms.h"
+#include "signal/fft/sine_table.h"
 #include "tests/signal/fft/real_fft.h"
 #include "tests/support/compare.h"
 #include "tests/support/fourier.h"
@@ -66,6 +67,42 @@ TEST(FftSizes, HoldAPlanInTheCallersMemoryAtTheWorstAlignment) {
         expectFitsItsSizes<vogsFFTPlan_R_32f>(order);
         expectFitsItsSizes<vogsFFTPlan_R_64f>(order);
     }
+}
+
+void expectSinesOfTheCLibrary(int order) {
+    const size_t quarter = lengthOf(order) / 4;
+    std::vector<float> want(quarter + 1);
+    for (size_t i = 0; i <= quarter; ++i) {
+        const double step = std::numbers::pi / 2 / quarter;
+        want[i] = static_cast<float>(i <= quarter / 2 ? std::sin(i * step) : std::cos((quarter - i) * step));
+    }
+    const Guarded<float> table(want.size());
+    ownvogsFFTInitSinCos_32f(order, table.data());
+    EXPECT_TRUE(sameBits(table.values(), want)) << order;
+}
+
+TEST(SineTables, HoldTheRoundedValuesOfTheCLibrary) {
+    for (const int order : {5, 10, 11, 20}) expectSinesOfTheCLibrary(order);
+}
+
+// Every angle of any table is one of these.
+TEST(SineTables, DISABLED_HoldThemAtEveryAngle) { expectSinesOfTheCLibrary(29); }
+
+// An impulse one value late comes out as the twiddles themselves.
+TEST(ComplexKernels, KeepTheirDoubleConstantsToTheLastBit) {
+    std::vector<double> data(128);
+    data[2] = 1;
+    ownvogsCFFTInv_Ord6_64fc(data.data(), data.data());
+    const double sines[] = {0.0,
+                            0.0980171403295606,
+                            0.19509032201612825,
+                            0.29028467725446233,
+                            0.3826834323650898,
+                            0.47139673682599764,
+                            0.5555702330196022,
+                            0.6343932841636455,
+                            0.7071067811865476};
+    for (size_t k = 0; k < std::size(sines); ++k) EXPECT_EQ(data[2 * k + 1], sines[k]) << k;
 }
 
 TEST(ComplexKernels, MatchTheReferenceAndScaleWhereTheySay) {
