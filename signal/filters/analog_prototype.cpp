@@ -59,7 +59,7 @@ void reorderPoles(vogComplex64f* poles, vogComplex64f* paired, vogComplex64f* re
 
 void ownvogsIIRPolesButterworth_64fc(vogComplex64f* pPoles, vogComplex64f* pScratch, int n) {
     for (int k = 0; k < n / 2; ++k) pScratch[k] = {std::cos(poleAngle(k, n)), std::sin(poleAngle(k, n))};
-    for (int k = 0; k < n / 2; ++k) {
+    for (ptrdiff_t k = 0; k < n / 2; ++k) {
         pPoles[2 * k] = pScratch[k];
         pPoles[2 * k + 1] = {pScratch[k].re, 0 - pScratch[k].im};
     }

@@ -33,7 +33,7 @@ vogResult checkWindow(const double* pTaps, int len) {
 }
 
 void weighBothSides(double* taps, int len, ptrdiff_t k, double weight) {
-    for (double* tap : {taps + k, taps + (len - 1 - k)}) storeOne(tap, loadOne(tap) * weight);
+    for (const ptrdiff_t i : {k, len - 1 - k}) storeOne(taps + i, loadOne(taps + i) * weight);
 }
 
 void clearEnds(double* taps, int len) {

@@ -168,7 +168,7 @@ void sweep(Square h, Block block) {
 }  // namespace
 
 void ownvogsEigenValues_64f(double* pH, int n, double* pWr, double* pWi) {
-    const Square h{pH, n};
+    const Square h(pH, n);
     reduceToHessenberg(h);
     const double norm = hessenbergNorm(h);
     for (int last = n - 1; last >= 0;) {

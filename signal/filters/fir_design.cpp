@@ -17,6 +17,8 @@ struct Taps {
     double* values;
     int len;
 
+    Taps(double* pTaps, int tapsLen) : values(pTaps), len(tapsLen) {}
+
     [[nodiscard]] int half() const { return len / 2; }
     [[nodiscard]] bool hasCentre() const { return len % 2 != 0; }
     [[nodiscard]] double centre() const { return hasCentre() ? at(half()) : 0; }
@@ -118,7 +120,7 @@ void finishDesign(Taps taps, int winType, int doNormal, Gain gain, bool antisymm
 }  // namespace
 
 vogResult vogsFIRGenLowpass_64f(double rFreq, double* pTaps, int tapsLen, int winType, int doNormal) {
-    const Taps taps{pTaps, tapsLen};
+    const Taps taps(pTaps, tapsLen);
     if (const vogResult error = checkDesign(taps, rFreq)) return error;
     const Wave edge(Shape::sine, rFreq, taps);
     if (edge.failed()) return vogErrNullPointer;
@@ -128,7 +130,7 @@ vogResult vogsFIRGenLowpass_64f(double rFreq, double* pTaps, int tapsLen, int wi
 }
 
 vogResult vogsFIRGenHighpass_64f(double rFreq, double* pTaps, int tapsLen, int winType, int doNormal) {
-    const Taps taps{pTaps, tapsLen};
+    const Taps taps(pTaps, tapsLen);
     if (const vogResult error = checkDesign(taps, rFreq)) return error;
 
     // Symmetric taps of even length have no gain at 0.5.
@@ -142,7 +144,7 @@ vogResult vogsFIRGenHighpass_64f(double rFreq, double* pTaps, int tapsLen, int w
 
 vogResult vogsFIRGenBandpass_64f(double rLowFreq, double rHighFreq, double* pTaps, int tapsLen, int winType,
                                  int doNormal) {
-    const Taps taps{pTaps, tapsLen};
+    const Taps taps(pTaps, tapsLen);
     if (const vogResult error = checkDesign(taps, rLowFreq, rHighFreq)) return error;
     const Wave low(Shape::negatedSine, rLowFreq, taps);
     const Wave high(Shape::sine, rHighFreq, taps);
@@ -154,7 +156,7 @@ vogResult vogsFIRGenBandpass_64f(double rLowFreq, double rHighFreq, double* pTap
 
 vogResult vogsFIRGenBandstop_64f(double rLowFreq, double rHighFreq, double* pTaps, int tapsLen, int winType,
                                  int doNormal) {
-    const Taps taps{pTaps, tapsLen};
+    const Taps taps(pTaps, tapsLen);
     if (const vogResult error = checkDesign(taps, rLowFreq, rHighFreq)) return error;
     const bool odd = taps.hasCentre();
     const Wave low(odd ? Shape::sine : Shape::negatedSine, rLowFreq, taps);

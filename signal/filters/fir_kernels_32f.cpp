@@ -7,11 +7,6 @@ namespace {
 
 constexpr int lanes = lanesOf<F32x8>;
 
-template <int width, int copies>
-Vec<float, width> sequentialSums(TapWalk<float, copies> taps, const float* window, int tapCount) {
-    return taps.addProducts(taps.template product<width>(window, 0), window, 1, tapCount);
-}
-
 // Lanes 0 to last, for a last from 0 to 6.
 I32x8 lanesUpTo(ptrdiff_t last) {
     static constexpr int32_t edge[] = {-1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0};
@@ -26,7 +21,7 @@ struct RowSums {
     RowSums(const float* phaseTable, const float* window, ptrdiff_t tapCount) {
         const auto addRow = [&](ptrdiff_t row, I32x8 reached) {
             const auto taps = load<F32x8>(phaseTable + row * lanes);
-            unrolled<groups>([&](int g) {
+            unrolled<groups>([&](ptrdiff_t g) {
                 sums[g] += taps * F32x8(I32x8(splat<F32x8>(loadOne(window + row + g * lanes))) & reached);
             });
         };
@@ -44,14 +39,17 @@ struct RowSums {
 
 void ownvogsFIRDirectShort_32f(const float* broadcastTaps, const float* src, float* dst, int count, int tapCount) {
     const auto taps = walkBackward<lanes>(broadcastTaps, tapCount);
-    fillTiles(dst, 0, count, [=](auto width, ptrdiff_t k) { return sequentialSums<width>(taps, src + k, tapCount); });
+    fillTiles(dst, 0, count, [=](auto width, ptrdiff_t k) { return taps.sums<width>(src + k, tapCount); });
 }
 
 void ownvogsFIRDirectLong_32f(const float* phaseTable, const float* src, float* dst, int count, int tapCount) {
     const TapWalk<float, 1> firstLane{phaseTable, lanes};
-    fillTiles<lanes, 6 * lanes>(
-        dst, 0, count, [=](auto width, ptrdiff_t k) { return RowSums<width / lanes>(phaseTable, src + k, tapCount); },
-        [=](ptrdiff_t k) { return sequentialSums<1>(firstLane, src + k, tapCount); });
+    if (count < lanes) {
+        for (int k = 0; k < count; ++k) store(dst + k, firstLane.sums<1>(src + k, tapCount));
+        return;
+    }
+    fillWholeTiles<lanes, 6 * lanes>(
+        dst, 0, count, [=](auto width, ptrdiff_t k) { return RowSums<width / lanes>(phaseTable, src + k, tapCount); });
 }
 
 }  // namespace teskvog::TESKVOG_BUILD

@@ -87,13 +87,10 @@ void ownvogsFIRDirectLong_64f(const double* doubledTaps, const double* src, doub
     const int pastBoundary = static_cast<int>(reinterpret_cast<uintptr_t>(dst) % 32 / sizeof *dst);
     const ptrdiff_t head = isAligned(dst, 4) ? std::min(count, (longGroup - pastBoundary) % longGroup) : count;
     fillSequentially(reversedTaps, src, dst, 0, head, tapCount);
-    ptrdiff_t k = head;
-    for (; k + 2 * longGroup <= count; k += 2 * longGroup) {
-        store(dst + k, sumsInPairs<2 * longGroup>(doubledTaps, src + k, tapCount));
-    }
-    for (; k + longGroup <= count; k += longGroup)
-        store(dst + k, sumsInPairs<longGroup>(doubledTaps, src + k, tapCount));
-    fillSequentially(reversedTaps, src, dst, k, count, tapCount);
+    const ptrdiff_t tail = count - (count - head) % longGroup;
+    fillWholeTiles<longGroup, 2 * longGroup>(
+        dst, head, tail, [=](auto width, ptrdiff_t k) { return sumsInPairs<width>(doubledTaps, src + k, tapCount); });
+    fillSequentially(reversedTaps, src, dst, tail, count, tapCount);
 }
 
 }  // namespace

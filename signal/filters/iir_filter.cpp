@@ -89,9 +89,8 @@ void ownvogsIIRBlock_64f(const double* src, double* dst, int len, const vogsIIRF
 
     // In place, every input must have been used before its output is written.
     const auto taps = walkBackward<2>(state.numeratorPairs, order + 1);
-    fillTiles(state.work, 0, len - order, [=](auto width, ptrdiff_t k) {
-        return taps.addProducts(taps.product<width>(src + k, 0), src + k, 1, order + 1);
-    });
+    fillTiles(state.work, 0, len - order,
+              [=](auto width, ptrdiff_t k) { return taps.sums<width>(src + k, order + 1); });
     filterSingly(src, dst, order, state);
     for (int i = 0; i < order; ++i) state.delayLine[i] = pendingSum(numerator(state), order, i, src + len);
     recursionFor(order)(state.work, dst + order, len - order, state);

@@ -1,5 +1,6 @@
 // Polyphase FIR filtering with a change of rate. Only the kept outputs are formed, from the taps that meet a sample.
 #include <algorithm>
+#include <cmath>
 
 #include "core/checks.h"
 #include "core/scratch.h"
@@ -111,9 +112,13 @@ struct PhaseSum {
     }
 
     [[nodiscard]] Chains samplesFrom(ptrdiff_t i) const {
-        using Run = Vec<Sample, chains>;
-        if constexpr (direction > 0) return convert<Real>(load<Run>(samples + newest + i));
-        return convert<Real>(reversed(load<Run>(samples + newest - i - (chains - 1))));
+        if constexpr (direction > 0) return convert<Real>(load<Vec<Sample, chains>>(samples + newest + i));
+
+        // In halves: the shuffle across a whole register comes with a false dependence on the previous step.
+        const auto halfFrom = [&](ptrdiff_t at) {
+            return convert<Real>(reversed(load<Vec<Sample, chains / 2>>(samples + newest - at - (chains / 2 - 1))));
+        };
+        return concat(halfFrom(i), halfFrom(i + chains / 2));
     }
 
     // The first `head` products start the first chain, and those that fill no step are added last.
@@ -158,8 +163,8 @@ void filterMultiRate(const Sample* src, Sample* dst, const Real* taps, int tapsL
 int16_t roundAwayAndSaturate(float value) {
     if (value < INT16_MIN) return INT16_MIN;
     if (value > INT16_MAX) return INT16_MAX;
-    if (value != value) return 0;
-    return static_cast<int16_t>(value + __builtin_copysign(0.5, value));
+    if (std::isnan(value)) return 0;
+    return static_cast<int16_t>(value + std::copysign(0.5, value));
 }
 
 }  // namespace

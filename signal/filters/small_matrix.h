@@ -1,6 +1,8 @@
 // The linear algebra of the IIR design, on square matrices that are stored row after row.
 #pragma once
 
+#include <cstddef>
+
 #include "teskvog/types.h"
 
 namespace teskvog::TESKVOG_BUILD {
@@ -13,7 +15,9 @@ struct Square {
     double* entries;
     int n;
 
-    double* operator[](int row) const { return entries + row * n; }
+    Square(double* rows, int size) : entries(rows), n(size) {}
+
+    double* operator[](ptrdiff_t row) const { return entries + row * n; }
 };
 
 // Inverts by cofactors, at a cost that grows as n^5. Strides are the bytes between rows (1) and between columns (2).

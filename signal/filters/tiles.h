@@ -37,15 +37,11 @@ V interleavedPairSums(V a, V b) {
 template <int width>
 using Width = std::integral_constant<int, width>;
 
-// Fills dst[begin..end) with tileAt(Width<w>(), k), the outputs k to k + w - 1. The last tile may overlap the one
-// before it, so dst is none of the inputs. Fewer than `narrow` outputs are left to oneAt(k).
-template <int narrow, int wide, class Real, class TileAt, class OneAt>
-[[gnu::flatten]] void fillTiles(Real* dst, ptrdiff_t begin, ptrdiff_t end, TileAt tileAt, OneAt oneAt) {
+// Fills dst[begin..end) with tileAt(Width<w>(), k), the outputs k to k + w - 1. There are none, or at least `narrow`.
+// The last tile may overlap the one before it, so dst is none of the inputs.
+template <int narrow, int wide, class Real, class TileAt>
+[[gnu::flatten]] void fillWholeTiles(Real* dst, ptrdiff_t begin, ptrdiff_t end, TileAt tileAt) {
     ptrdiff_t k = begin;
-    if (end - begin < narrow) {
-        for (; k < end; ++k) store(dst + k, oneAt(k));
-        return;
-    }
     for (; k + wide <= end; k += wide) store(dst + k, tileAt(Width<wide>(), k));
     for (; k < end; k += narrow) {
         k = std::min(k, end - narrow);
@@ -53,11 +49,13 @@ template <int narrow, int wide, class Real, class TileAt, class OneAt>
     }
 }
 
-// For sums that have the same form at any width. Four independent chains hide the latency of the additions.
+// For any number of outputs, whose sums have the same form at any width. A wide tile is four independent chains, which
+// hide the latency of the additions.
 template <class Real, class TileAt>
 void fillTiles(Real* dst, ptrdiff_t begin, ptrdiff_t end, TileAt tileAt) {
     constexpr int lanes = lanesOf<Wide<Real>>;
-    fillTiles<lanes, 4 * lanes>(dst, begin, end, tileAt, [&](ptrdiff_t k) { return tileAt(Width<1>(), k); });
+    if (end - begin >= lanes) return fillWholeTiles<lanes, 4 * lanes>(dst, begin, end, tileAt);
+    for (ptrdiff_t k = begin; k < end; ++k) store(dst + k, tileAt(Width<1>(), k));
 }
 
 // A filter's taps as they meet a window from its oldest sample on, in a table that holds `copies` of each in a row.
@@ -71,6 +69,12 @@ struct TapWalk {
     [[nodiscard]] Vec<Real, width> product(const Sample* window, ptrdiff_t i) const {
         return repeated<width>(load<Vec<Real, copies>>(oldest + i * step)) *
                convert<Real>(load<Vec<Sample, width>>(window + i));
+    }
+
+    // The plain sum of `count` products, from the oldest.
+    template <int width, class Sample>
+    [[nodiscard]] Vec<Real, width> sums(const Sample* window, ptrdiff_t count) const {
+        return addProducts(product<width>(window, 0), window, 1, count);
     }
 
     // Adds the products of taps begin to end - 1, one after the other.

@@ -27,7 +27,7 @@ void ownvogsWTDecimate_32f(const vogsWTDecimTaps_32f& taps, const float* src, fl
     ptrdiff_t j = 0;
     for (; j + outputsPerStep <= inSteps; j += outputsPerStep) store(dst + j, decimateStep(taps, src + 2 * j));
     const auto walk = walkBackward<1>(taps.values, tapCount);
-    for (; j < count; ++j) store(dst + j, walk.addProducts(walk.product<1>(src + 2 * j, 0), src + 2 * j, 1, tapCount));
+    for (; j < count; ++j) store(dst + j, walk.sums<1>(src + 2 * j, tapCount));
 }
 
 // Returns the end of the outputs.

@@ -6,7 +6,7 @@
 namespace teskvog::TESKVOG_BUILD {
 namespace {
 
-constexpr int inputsPerStep = 16;
+constexpr ptrdiff_t inputsPerStep = 16;
 constexpr int anyTapCount = 0;
 
 enum class Output { written, added };
@@ -20,12 +20,11 @@ void emit(float* dst, V value) {
 template <int width>
 [[gnu::always_inline]] inline Vec<float, width> halfSums(const float* table, int tapCount, int firstTap,
                                                          const float* input) {
-    constexpr int copies = 4;
+    constexpr ptrdiff_t copies = 4;
     const int count = (tapCount - firstTap + 1) / 2;
     const int oldestTap = firstTap + 2 * (count - 1);
-    const TapWalk<float, copies> taps{table + ptrdiff_t{copies} * (tapCount - 1 - oldestTap), 2 * copies};
-    const float* window = input - (count - 1);
-    return taps.addProducts(taps.product<width>(window, 0), window, 1, count);
+    const TapWalk<float, copies> taps{table + copies * (tapCount - 1 - oldestTap), 2 * copies};
+    return taps.sums<width>(input - (count - 1), count);
 }
 
 // A tap count that is known to the compiler gives a path without inner loops.
