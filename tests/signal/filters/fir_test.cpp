@@ -206,6 +206,17 @@ TYPED_TEST(FloatingFir, DelayLineIsSetAndCleared) {
     EXPECT_EQ(filter.delayLine(), std::vector<Sample>(3));
 }
 
+// The plans of such lengths have other tables and work buffers.
+TYPED_TEST(FloatingFir, AVeryLongFilterDelaysByItsLastTap) {
+    constexpr int delay = 1 << 18;
+    std::vector<typename TypeParam::Real> taps(delay + 1);
+    taps.back() = 1;
+    const auto stream = randomValues<typename TypeParam::Sample>(4 * delay);
+    const ScopedThreads team(2);
+    const auto got = Filter<TypeParam>(taps)(stream);
+    EXPECT_TRUE(within(slice(got, delay, 3 * delay), slice(stream, 0, 3 * delay), TypeParam::tolerance));
+}
+
 // An FFT would spread it over a block, so this also shows where each method is used.
 TYPED_TEST(FloatingFir, ANanSpoilsOnlyItsWindowUnlessByFft) {
     const struct {
