@@ -4,6 +4,7 @@
 #include "signal/vector/elementwise.h"
 #include "signal/vector/memory.h"
 #include "signal/vector/scale_factor.h"
+#include "signal/vector/scaled_constant_sum.h"
 
 namespace teskvog::TESKVOG_BUILD {
 namespace {
@@ -104,6 +105,8 @@ void ownvogsMulC_16s_I(int16_t val, int16_t* srcDst, int len) {
 }  // namespace
 
 void ownvogsAddC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor) {
+    if (scaleFactor > 0)
+        return mapLanes<lanes16>(pSrcDst, len, scaledDownConstantSum<U16x8>(val, scaleFactor), pSrcDst);
     scaleUnsignedSum(pSrcDst, len, scaleFactor, [val](U16x8 d) { return std::pair(d, splat<U16x8>(val)); });
 }
 
