@@ -32,12 +32,12 @@ template <class V>
 template <Direction direction>
 [[gnu::always_inline]] inline void joinRunsOfFour(std::array<Split<F32x8>, 4> z, const float* section, float* low,
                                                   float* high) {
-    unrolled<3>([&](int i) {
+    unrolled<3>([&](size_t i) {
         const float* const w = section + 8 * i;
         z[i + 1] = twiddled<direction>(z[i + 1], {loadHalves(w, w), loadHalves(w + 4, w + 4)});
     });
     z = fourPoint<direction>(z[0], z[1], z[2], z[3]);
-    unrolled<2>([&](int block) {
+    unrolled<2>([&](size_t block) {
         const Split<F32x8> first = z[2 * block], second = z[2 * block + 1];
         storeAs<Form::split>(low + 16 * block, {lowHalves(first.re, second.re), lowHalves(first.im, second.im)});
         storeAs<Form::split>(high + 16 * block, {highHalves(first.re, second.re), highHalves(first.im, second.im)});

@@ -20,10 +20,11 @@ constexpr FFTSizes integerSizes{3 * blockAlignment, blockAlignment, 0};
 
 constexpr int16_t oneInQ14 = 16384;
 
+// Rounded to the nearest integer.
 constexpr auto builtInSines16s = []() consteval {
     const auto exact = quarterWave<double, builtInSineOrder>();
     std::array<int16_t, lengthOf(builtInSineOrder - 2)> values{};
-    for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int16_t>(oneInQ14 * exact[i] + 0.5);
+    for (size_t i = 0; i < values.size(); ++i) values[i] = (static_cast<int>(2 * oneInQ14 * exact[i]) + 1) / 2;
     return values;
 }();
 
@@ -117,7 +118,7 @@ vogResult vogsFFTInitAlloc_R_16s(Plan** ppPlan, int order, int flag, vogHint hin
         if (initBuffer.failed()) return vogErrNoMemory;
         if (const vogResult error = buildPath(plan, flag, initBuffer.data())) return error;
     }
-    storeOne(ppPlan, reinterpret_cast<Plan*>(block.release()));
+    *ppPlan = reinterpret_cast<Plan*>(block.release());
     return vogOk;
 }
 

@@ -3,7 +3,6 @@
 
 #include "core/checks.h"
 #include "core/scratch.h"
-#include "core/simd.h"
 #include "signal/fft/plan_record.h"
 
 namespace teskvog::TESKVOG_BUILD {
@@ -54,7 +53,7 @@ vogResult initPlan(Plan** ppPlan, int order, int flag, vogHint hint, uint8_t* pM
     if (!pMemory) return vogErrNullPointer;
     auto* const plan = reinterpret_cast<Plan*>(ownvogAlignPtr(pMemory, blockAlignment));
     if (const vogResult error = fillPlan(*plan, Plan::family, order, flag, hint, pInitBuffer)) return error;
-    storeOne(ppPlan, plan);
+    *ppPlan = plan;
     return vogOk;
 }
 
@@ -72,7 +71,7 @@ vogResult allocatePlan(Plan** ppPlan, int order, int flag, vogHint hint) {
     if (const vogResult error = init(&plan, order, flag, hint, block.data(), initBuffer.data())) return error;
     plan->allocated = 1;
     plan->block = block.release();
-    storeOne(ppPlan, plan);
+    *ppPlan = plan;
     return vogOk;
 }
 

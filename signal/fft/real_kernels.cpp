@@ -33,7 +33,7 @@ void setBin(Values<Real, n>& spectrum, size_t k, Split<Real> value) {
 }
 
 // Times exp(-2 pi i k / n) forward, times its conjugate inverse.
-template <Direction direction, int k, size_t n, class Real>
+template <Direction direction, size_t k, size_t n, class Real>
 Split<Real> rotated(Split<Real> z) {
     if constexpr (k == 0) {
         return z;

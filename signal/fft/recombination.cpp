@@ -118,9 +118,9 @@ constexpr size_t maxRealignedLength = 32;
 
 template <class Real>
 void recombineInverseRealigned(const Real* src, Real* dst, size_t m, const Real* table) {
-    constexpr int width = splitWidth<Real>;
+    constexpr size_t width = splitWidth<Real>;
     const auto delayed = [](Wide<Real> earlier, Wide<Real> v) {
-        return shuffle<width>(earlier, v, [](int i) { return width - 2 + i; });
+        return shuffle<width>(earlier, v, [](int i) { return int{width} - 2 + i; });
     };
     const auto ends = load<Vec<Real, 2>>(dst);
     Wide<Real> previous = shuffle<width>(ends, ends, [](int i) { return i % 2; });

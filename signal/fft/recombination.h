@@ -25,7 +25,7 @@ inline constexpr auto& ownvogsRFFTInitSplitInv_64f = buildRecombinationTable<dou
 template <class Real>
 void recombineForward(Real* data, size_t m, const Real* table);
 
-// From X to twice Z. dst may be src.
+// From X to twice Z. dst may be src. The caller writes its two values of dst first.
 template <class Real>
 void recombineInverse(const Real* src, Real* dst, size_t m, const Real* table);
 

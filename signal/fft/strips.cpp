@@ -44,7 +44,7 @@ const Real* lastPass(Real* strip, size_t run, const Real* section) {
     return section;
 }
 
-template <int radix, Direction direction, class Real>
+template <size_t radix, Direction direction, class Real>
 const Real* fullPass(Real* strip, size_t run, size_t groups, const Real* section) {
     joinRuns<radix, direction, Form::split>(strip, strip, run, groups * radix * run, section, nearestRootHalf<Real>);
     return section + 2 * (radix - 1) * run;

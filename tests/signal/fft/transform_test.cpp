@@ -136,7 +136,7 @@ TYPED_TEST(RealFft, HugeOrders) {
     for (int order = firstHugeOrder<TypeParam> + 1; order <= 24; ++order) checkSomeBinsAndTheWayBack<TypeParam>(order);
 }
 
-// The last two orders alone have a second level. They take up to 5 GiB.
+// The last two orders alone have a second level. They take up to 6 GiB.
 TYPED_TEST(RealFft, DISABLED_LargestOrders) {
     for (int order = 25; order <= Fft<TypeParam>::maxOrder; ++order) checkSomeBinsAndTheWayBack<TypeParam>(order);
 }
