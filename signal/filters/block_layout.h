@@ -10,8 +10,8 @@ template <class T>
 struct Area {
     size_t offset, count;
 
-    // Null for an empty area.
-    [[nodiscard]] T* in(uint8_t* block) const { return count ? reinterpret_cast<T*>(block + offset) : nullptr; }
+    [[nodiscard]] T* in(uint8_t* block) const { return reinterpret_cast<T*>(block + offset); }
+    [[nodiscard]] T* unlessEmptyIn(uint8_t* block) const { return count ? in(block) : nullptr; }
 };
 
 class BlockLayout {

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "core/library_init.h"
+#include "core/simd.h"
 #include "signal/fft/real_transforms.h"
 #include "signal/filters/block_layout.h"
 #include "signal/filters/fir_kernels.h"
@@ -84,12 +85,12 @@ State* initDirectPart(uint8_t* block, const FirLayout<Real>& layout, const Real*
     state.delayBuffer = layout.delayBuffer.in(block);
     state.tapCount = state.delayLineLength = tapCount;
     state.directBlockLimit = roundUp(tapCount, layout.lanes) + 1;
-    state.tapsSpectrum = layout.tapsSpectrum.in(block);
+    state.tapsSpectrum = layout.tapsSpectrum.unlessEmptyIn(block);
     state.fftLength = -1;
     state.broadcastTaps = layout.broadcastTaps.in(block);
     state.threads = layout.threads;
-    state.blockBuffers = layout.blockBuffers.in(block);
-    state.workBuffers = layout.workBuffers.in(block);
+    state.blockBuffers = layout.blockBuffers.unlessEmptyIn(block);
+    state.workBuffers = layout.workBuffers.unlessEmptyIn(block);
     state.workBytes = layout.workBytes;
     state.staging = layout.staging.in(block);
     state.threadStatuses = layout.threadStatuses.in(block);

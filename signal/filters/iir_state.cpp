@@ -31,7 +31,7 @@ vogsIIRFilter_64f* ownvogsIIRInit_64f(uint8_t* block, const IirLayout& layout, i
               .delayLine = layout.delayLine.in(block),
               .order = order,
               .numeratorPairs = layout.numeratorPairs.in(block),
-              .lookahead = layout.lookahead.in(block),
+              .lookahead = layout.lookahead.unlessEmptyIn(block),
               .work = layout.work.in(block),
               .ownsMemory = false};
     zeroElements(state->delayLine, order + 1);
