@@ -1,0 +1,104 @@
+// Super-sampling by any ratio: a source pixel that is covered in part counts by that part.
+#include <cmath>
+
+#include "image/resize/super_sampling.h"
+#include "signal/vector/memory.h"
+
+namespace teskvog::TESKVOG_BUILD::resize {
+namespace {
+
+// Steps through a footprint, one destination pixel at a time. The source pixel on the boundary between two of them
+// gives a part to each.
+class Walk {
+public:
+    explicit Walk(const Footprint& footprint)
+        : ratio_(footprint.ratio), fewestWhole_(static_cast<ptrdiff_t>(ratio_) - 1), opening_(footprint.fraction) {}
+
+    // Calls part(index, weight) and whole(index) for the source pixels of the next destination pixel, in order.
+    template <class Part, class Whole>
+    [[gnu::always_inline]] void step(Part part, Whole whole) {
+        const bool isFirst = at_ == 0;
+        const bool onBoundary = isFirst && opening_ <= boundaryTolerance;
+        double rest = ratio_;
+        if (!onBoundary) {
+            if (isFirst || opening_ > negligibleWeight) part(at_, opening_);
+            ++at_;
+            rest -= opening_;
+        }
+        // The floor of `reach`, counted up from the least it can be: a branch keeps it out of the chain from step to
+        // step.
+        const double reach = onBoundary ? rest : negligibleWeight + rest;
+        ptrdiff_t count = 0;
+        while (count < fewestWhole_ || static_cast<double>(count + 1) <= reach) whole(at_ + count++);
+        at_ += count;
+
+        const double closing = rest - static_cast<double>(count);
+        if (closing > negligibleWeight) part(at_, closing);
+        opening_ = 1 - closing;
+    }
+
+private:
+    double ratio_;
+    ptrdiff_t fewestWhole_;
+    double opening_;
+    ptrdiff_t at_ = 0;
+};
+
+// A weighted term is formed in double and rounded before it is added.
+template <class Real, class V>
+auto weighted(V values, double weight) {
+    return convert<Real>(convert<double>(values) * weight);
+}
+
+template <class Real, class T>
+void addWeightedRow(Real* sums, const T* row, ptrdiff_t count, double weight) {
+    mapLanes(sums, count, [=](auto sum, auto values) { return sum + weighted<Real>(values, weight); }, sums, row);
+}
+
+// In place: no column reads a sum to the left of its own.
+template <class Real, int channels>
+void sumAcross(Real* sums, const Footprint& columns, ptrdiff_t width) {
+    Walk walk(columns);
+    for (ptrdiff_t x = 0; x < width; ++x) {
+        Vec<Real, channels> sum{};
+        walk.step(
+            [&](ptrdiff_t i, double weight) { sum += weighted<Real>(loadPixel<Real, channels>(sums, i), weight); },
+            [&](ptrdiff_t i) { sum += loadPixel<Real, channels>(sums, i); });
+        store(sums + x * channels, sum);
+    }
+}
+
+template <class T, int channels, auto& extend>
+void fractionalRatio(const Band& band, const Footprint& columns, const Footprint& rows) {
+    using Real = RealFor<T>;
+    Real* sums = WorkArea(band.pWork).take<Real>(columns.length() * channels);
+    Real* spanSums = sums + columns.skip * channels;
+    const ptrdiff_t spanCount = columns.span * channels;
+    const auto spanOf = [&](ptrdiff_t i) { return spanInRow<T, channels>(band, columns, rows.start + i); };
+
+    Walk walk(rows);
+    for (ptrdiff_t y = 0; y < band.y.dstCount; ++y) {
+        zeroElements(spanSums, spanCount);
+        walk.step([&](ptrdiff_t i, double weight) { addWeightedRow(spanSums, spanOf(i), spanCount, weight); },
+                  [&](ptrdiff_t i) { addRow(spanSums, spanOf(i), spanCount); });
+        extend(sums, columns);
+        sumAcross<Real, channels>(sums, columns, band.x.dstCount);
+        storeMeans(band.dstRow<T>(y), sums, band.x.dstCount * channels, band.areaFactor);
+    }
+}
+
+constexpr auto& ownvogiSuperExtendRow_32f_C1R = extendRow<float, 1>;
+constexpr auto& ownvogiSuperExtendRow_32f_C4R = extendRow<float, 4>;
+constexpr auto& ownvogiSuperExtendRow_64f_C1R = extendRow<double, 1>;
+
+constexpr auto& ownvogiResizeSuper_8u_C1R = fractionalRatio<uint8_t, 1, ownvogiSuperExtendRow_32f_C1R>;
+constexpr auto& ownvogiResizeSuper_8u_C4R = fractionalRatio<uint8_t, 4, ownvogiSuperExtendRow_32f_C4R>;
+constexpr auto& ownvogiResizeSuper_32f_C1R = fractionalRatio<float, 1, ownvogiSuperExtendRow_32f_C1R>;
+constexpr auto& ownvogiResizeSuper_64f_C1R = fractionalRatio<double, 1, ownvogiSuperExtendRow_64f_C1R>;
+
+}  // namespace
+
+constinit const PerFormat<SuperKernel> fractionalRatioKernels{ownvogiResizeSuper_8u_C1R, ownvogiResizeSuper_8u_C4R,
+                                                              ownvogiResizeSuper_32f_C1R, ownvogiResizeSuper_64f_C1R};
+
+}  // namespace teskvog::TESKVOG_BUILD::resize
