@@ -16,7 +16,7 @@ void* allocateAligned(size_t bytes) {
     if (bytes == 0 || bytes > SIZE_MAX - overhead) return nullptr;
     auto* raw = static_cast<void**>(vogAllocatorHooks.malloc(bytes + overhead));
     if (!raw) return nullptr;
-    void** block = base::ownvogAlignPtr(raw + 1, blockAlignment);
+    void** block = TESKVOG_BUILD::ownvogAlignPtr(raw + 1, blockAlignment);
     block[-1] = raw;
     return block;
 }
