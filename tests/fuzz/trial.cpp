@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <climits>
+#include <cstdio>
 #include <new>
 
 namespace teskvog::test {
@@ -12,10 +13,22 @@ namespace {
 // Some results depend on an operand's place within a vector, so it is the same in every run of an input.
 constexpr std::align_val_t blockBoundary{64};
 
+// The sanitizer cannot poison the last few bytes before a row, so the padding is also filled and checked.
+constexpr uint8_t paddingFiller = 0xA5;
+
 }  // namespace
 
 Trial::~Trial() {
-    for (const Buffer& buffer : buffers_) operator delete(buffer.block, blockBoundary);
+    for (const Buffer& buffer : buffers_) {
+        for (size_t y = 0; y < buffer.rows.count; ++y) {
+            const auto padding = paddingAfter(buffer, y);
+            ASAN_UNPOISON_MEMORY_REGION(padding.data(), padding.size());
+            if (std::ranges::all_of(padding, [](uint8_t byte) { return byte == paddingFiller; })) continue;
+            std::fputs("The padding between the rows of an image was written.\n", stderr);
+            std::abort();
+        }
+        operator delete(buffer.block, blockBoundary);
+    }
 }
 
 int Trial::between(int low, int high) {
@@ -44,18 +57,35 @@ int Trial::note(int result) {
     return result;
 }
 
-uint8_t* Trial::allocate(size_t size, size_t offset, Normalise normalise) {
+uint8_t* Trial::allocate(Rows rows, size_t offset, Normalise normalise) {
+    const size_t size = (rows.count - 1) * rows.stride + rows.bytes;
     auto* block = static_cast<uint8_t*>(operator new(offset + size, blockBoundary));
     ASAN_POISON_MEMORY_REGION(block, offset);
-    buffers_.push_back({block, offset, size, normalise});
+    buffers_.push_back({block, offset, rows, normalise});
+    for (size_t y = 0; y < rows.count; ++y) {
+        const auto padding = paddingAfter(buffers_.back(), y);
+        std::ranges::fill(padding, paddingFiller);
+        ASAN_POISON_MEMORY_REGION(padding.data(), padding.size());
+    }
     return block + offset;
+}
+
+std::span<uint8_t> Trial::paddingAfter(const Buffer& buffer, size_t row) {
+    const auto [bytes, stride, count] = buffer.rows;
+    const bool padded = row + 1 < count && stride > bytes;
+    return {buffer.block + buffer.offset + row * stride + bytes, padded ? stride - bytes : 0};
 }
 
 std::vector<std::vector<uint8_t>> Trial::outcomes() const {
     std::vector<std::vector<uint8_t>> all{notes_};
     for (const Buffer& buffer : buffers_) {
-        const uint8_t* bytes = buffer.block + buffer.offset;
-        if (buffer.normalise) buffer.normalise(all.emplace_back(bytes, bytes + buffer.size));
+        if (!buffer.normalise) continue;
+        auto& contents = all.emplace_back();
+        for (size_t y = 0; y < buffer.rows.count; ++y) {
+            const uint8_t* row = buffer.block + buffer.offset + y * buffer.rows.stride;
+            contents.insert(contents.end(), row, row + buffer.rows.bytes);
+        }
+        buffer.normalise(contents);
     }
     return all;
 }

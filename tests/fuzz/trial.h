@@ -1,7 +1,9 @@
 // Turns a string of bytes into hostile arguments with honest buffers, and keeps what the calls made of them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <span>
@@ -35,6 +37,15 @@ public:
     // From 1 to `longest`, short ones as often as long ones; now and then 0 or negative.
     int length(int longest);
 
+    // A step for rows of `width` elements: tight or padded, and now and then odd, negative or too short.
+    template <class T>
+    int step(int width) {
+        const int rowBytes = std::max(width, 0) * static_cast<int>(sizeof(T));
+        if (oneIn(16)) return between(-rowBytes, rowBytes);
+        const int padding = oneIn(2) ? 0 : between(0, 40) * (oneIn(4) ? 1 : static_cast<int>(sizeof(T)));
+        return oneIn(8) ? -(rowBytes + padding) : rowBytes + padding;
+    }
+
     // Ordinary, awkward or any bits.
     template <class T>
     T value() {
@@ -50,25 +61,37 @@ public:
     // An operand at any alignment, filled with data; now and then null. What it holds in the end is an outcome.
     template <class T>
     T* array(ptrdiff_t count) {
+        return image<T>(count, 1, 0);
+    }
+
+    // The same for rows of `width` elements that lie `step` bytes apart; returns the first row. The step may be odd,
+    // negative or shorter than a row. Touching the padding between the rows ends the run.
+    template <class T>
+    T* image(ptrdiff_t width, int height, int step) {
         if (oneIn(64)) return nullptr;
-        const size_t size = count > 0 ? count : 0;
+        const size_t count = width > 0 && height > 0 ? width : 0;
+        const Rows rows{count * sizeof(T), static_cast<size_t>(std::abs(ptrdiff_t{step})), count ? height : size_t{1}};
         const size_t offset = oneIn(4) ? between(0, 63) : between(0, 7) * sizeof(T);
-        uint8_t* bytes = allocate(size * sizeof(T), offset, std::is_floating_point_v<T> ? unifyNans<T> : keepBits);
+        uint8_t* bytes = allocate(rows, offset, std::is_floating_point_v<T> ? unifyNans<T> : keepBits);
         Random random(draw<uint16_t>());
         const int flavour = between(0, 4);
         const T constant = flavour == 4 ? value<T>() : T{};
-        for (size_t i = 0; i < size; ++i) {
-            T element = constant;
-            const uint64_t bits = random.bits();
-            if (flavour < 3) element = flavour == 2 && bits % 8 == 0 ? random.awkward<T>() : random.ordinary<T>();
-            if (flavour == 3) std::memcpy(&element, &bits, sizeof element);
-            std::memcpy(bytes + i * sizeof(T), &element, sizeof element);
+        for (size_t y = 0; y < rows.count; ++y) {
+            for (size_t i = 0; i < count; ++i) {
+                T element = constant;
+                const uint64_t bits = random.bits();
+                if (flavour < 3) element = flavour == 2 && bits % 8 == 0 ? random.awkward<T>() : random.ordinary<T>();
+                if (flavour == 3) std::memcpy(&element, &bits, sizeof element);
+                std::memcpy(bytes + y * rows.stride + i * sizeof(T), &element, sizeof element);
+            }
         }
-        return reinterpret_cast<T*>(bytes);
+        return reinterpret_cast<T*>(step < 0 ? bytes + (rows.count - 1) * rows.stride : bytes);
     }
 
     // Work space at any alignment: never null, and no outcome.
-    uint8_t* workBuffer(ptrdiff_t bytes) { return allocate(bytes > 0 ? bytes : 0, between(0, 63), nullptr); }
+    uint8_t* workBuffer(ptrdiff_t bytes) {
+        return allocate({bytes > 0 ? bytes : size_t{0}, 0, 1}, between(0, 63), nullptr);
+    }
 
     // ---- Outcomes ----
 
@@ -80,9 +103,13 @@ public:
 
 private:
     using Normalise = void (*)(std::vector<uint8_t>&);
+    struct Rows {
+        size_t bytes, stride, count;
+    };
     struct Buffer {
         uint8_t* block;
-        size_t offset, size;
+        size_t offset;
+        Rows rows;
         Normalise normalise;
     };
 
@@ -107,7 +134,8 @@ private:
         return result;
     }
 
-    uint8_t* allocate(size_t size, size_t offset, Normalise normalise);
+    uint8_t* allocate(Rows rows, size_t offset, Normalise normalise);
+    static std::span<uint8_t> paddingAfter(const Buffer& buffer, size_t row);
 
     std::span<const uint8_t> input_;
     std::vector<Buffer> buffers_;
