@@ -46,15 +46,34 @@ template <int width, int used = width, class T, class Real>
 }
 
 // The taps that are left after the whole loads come from one that ends with the run, so nothing beyond it is read.
-template <int width, int left, class T, class Real>
-void filterGroups(const T* row, const int32_t* first, const Real* weights, ptrdiff_t taps, ptrdiff_t count, Real* out) {
-    for (ptrdiff_t x = 0; x < count; x += lanesOf<Wide<Real>>) {
+// With a knownTaps of 0 the table gives their number.
+template <int knownTaps, class T, class Real>
+void filterGroups(const T* row, const TapTable<Real>& table, Real* out) {
+    constexpr int width = knownTaps == 3 ? 2 : 4;
+    const ptrdiff_t taps = knownTaps ? knownTaps : table.taps;
+    const int32_t* first = table.first + table.grouped.begin;
+    const Real* weights = table.weights + table.grouped.begin * taps;
+    for (ptrdiff_t x = 0, end = table.grouped.count; x < end; x += table.groupSize, weights += table.groupSize * taps) {
         Wide<Real> sums{};
-        for (ptrdiff_t k = 0; k < taps - left; k += width) addTaps<width>(sums, row, first + x, weights + x * taps, k);
-        addTaps<width, left>(sums, row, first + x, weights + x * taps, taps - width);
+        if constexpr (knownTaps > 0) {
+            unrolled<knownTaps / width>([&](int i) { addTaps<width>(sums, row, first + x, weights, i * width); });
+        } else {
+            for (ptrdiff_t k = 0; k + width < taps; k += width) addTaps<width>(sums, row, first + x, weights, k);
+        }
+        if (taps % width == 1) {
+            addTaps<width, 1>(sums, row, first + x, weights, taps - width);
+        } else {
+            addTaps<width, width - 1>(sums, row, first + x, weights, taps - width);
+        }
         store(out + x, sums);
     }
 }
+
+// By half the number of taps, which is odd. The first serves any number.
+template <class T, class Real>
+constexpr std::array groupFilters{filterGroups<0, T, Real>,  filterGroups<3, T, Real>,  filterGroups<5, T, Real>,
+                                  filterGroups<7, T, Real>,  filterGroups<9, T, Real>,  filterGroups<11, T, Real>,
+                                  filterGroups<13, T, Real>, filterGroups<15, T, Real>, filterGroups<17, T, Real>};
 
 template <class T, int channels, class Real = RealFor<T>>
 void innerColumns(const T* row, const TapTable<Real>& table, Real* out) {
@@ -63,10 +82,8 @@ void innerColumns(const T* row, const TapTable<Real>& table, Real* out) {
     const int32_t* first = table.first + table.inner.begin;
     const Real* weights = table.weights + table.inner.begin * taps;
     if constexpr (channels == 1) {
-        const auto filter = taps == 3       ? filterGroups<2, 1, T, Real>
-                            : taps % 4 == 1 ? filterGroups<4, 1, T, Real>
-                                            : filterGroups<4, 3, T, Real>;
-        filter(row, first, weights, taps, table.grouped.count, out);
+        const auto& filters = groupFilters<T, Real>;
+        filters[taps / 2 < std::ssize(filters) ? taps / 2 : 0](row, table, out);
     }
     for (ptrdiff_t x = table.grouped.count; x < count; ++x) {
         const T* run = row + ptrdiff_t{first[x]} * channels;

@@ -1,6 +1,7 @@
 // The frame of a band in the cubic modes and in Lanczos: the pixels with a tap outside the image.
 #pragma once
 
+#include "image/resize/row_ring.h"
 #include "image/resize/tap_table.h"
 
 namespace teskvog::TESKVOG_BUILD::resize {
@@ -17,6 +18,8 @@ template <int taps, class Term>
 template <class Real, int taps>
 class ClampedTaps {
 public:
+    ClampedTaps() = default;
+
     ClampedTaps(const Axis& axis, const TapTable<Real>& table, ptrdiff_t i, bool merging) {
         const WeightSlot<Real> slot = table.slot(i);
         for (ptrdiff_t k = 0; k < taps; ++k) {
@@ -45,28 +48,50 @@ private:
     Real weights_[taps];
 };
 
+inline constexpr ptrdiff_t borderTileWidth = 16;
+
+// A few columns of a strip. They have a small ring of their own, so that here too a source row is filtered once.
+//
 // Doubles merge their taps everywhere. Single precision merges only the rows of the top strip and the columns of the
 // side strips, which shows in the last bit.
+template <class T, int channels, int taps, class Real>
+void borderTile(const Band& band, const TapTable<Real>& columns, const TapTable<Real>& rows, Share xs, Share ys) {
+    using Line = Vec<Real, borderTileWidth * channels>;
+    constexpr bool alwaysMerging = std::is_same_v<Real, double>;
+    ClampedTaps<Real, taps> across[borderTileWidth];
+    for (ptrdiff_t x = 0; x < xs.count; ++x)
+        across[x] = {band.x, columns, xs.begin + x, alwaysMerging || rows.isInner(ys.begin)};
+    const auto filterAcross = [&](ptrdiff_t y, Real* out) {
+        const auto sample = [src = band.srcRow<T>(y)](ptrdiff_t x) { return loadPixel<Real, channels>(src, x); };
+        for (ptrdiff_t x = 0; x < xs.count; ++x) store(out + x * channels, across[x].weigh(sample));
+    };
+
+    alignas(WorkArea::alignment) uint8_t memory[taps * sizeof(Line)] = {};
+    WorkArea work(memory);
+    RowRing<Real> ring(taps, lanesOf<Line>, work);
+    for (ptrdiff_t y = ys.begin; y < ys.end(); ++y) {
+        const ptrdiff_t first = rows.first[y];
+        ring.cover(band.y.clamped(first), band.y.clamped(first + taps - 1), filterAcross);
+        const ClampedTaps<Real, taps> down(band.y, rows, y, alwaysMerging || first < 0);
+        Real line[lanesOf<Line>];
+        store(line, down.weigh([&](ptrdiff_t row) { return load<Line>(ring.row(row)); }));
+        T* dst = band.dstRow<T>(y);
+        for (ptrdiff_t x = 0; x < xs.count; ++x) storeRimPixel(dst, xs.begin + x, loadPixel<Real, channels>(line, x));
+    }
+}
+
 template <class T, int channels, int taps, class Real = RealFor<T>>
 void borderKernel(const Band& band, const TapTable<Real>& columns, const TapTable<Real>& rows) {
-    constexpr bool alwaysMerging = std::is_same_v<Real, double>;
-    for (ptrdiff_t y = 0; y < rows.count; ++y) {
-        const bool sidesOnly = rows.isInner(y);
-        const ClampedTaps<Real, taps> down(band.y, rows, y, alwaysMerging || y < rows.inner.begin);
-        T* dst = band.dstRow<T>(y);
-        const auto resample = [&](ptrdiff_t x) {
-            const ClampedTaps<Real, taps> across(band.x, columns, x, alwaysMerging || sidesOnly);
-            storeRimPixel(dst, x, down.weigh([&](ptrdiff_t row) {
-                const T* src = band.srcRow<T>(row);
-                return across.weigh([&](ptrdiff_t column) { return loadPixel<Real, channels>(src, column); });
-            }));
-        };
-        if (sidesOnly) {
-            columns.forEachOuter(resample);
-        } else {
-            for (ptrdiff_t x = 0; x < columns.count; ++x) resample(x);
+    const auto strip = [&](Share xs, Share ys) {
+        if (ys.count == 0) return;
+        for (ptrdiff_t x = xs.begin; x < xs.end(); x += borderTileWidth) {
+            borderTile<T, channels, taps>(band, columns, rows, {x, std::min(borderTileWidth, xs.end() - x)}, ys);
         }
-    }
+    };
+    strip({0, columns.count}, rows.leading());
+    strip(columns.leading(), rows.inner);
+    strip(columns.trailing(), rows.inner);
+    strip({0, columns.count}, rows.trailing());
 }
 
 }  // namespace teskvog::TESKVOG_BUILD::resize

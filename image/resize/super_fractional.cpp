@@ -12,35 +12,39 @@ namespace {
 class Walk {
 public:
     explicit Walk(const Footprint& footprint)
-        : ratio_(footprint.ratio), fewestWhole_(static_cast<ptrdiff_t>(ratio_) - 1), opening_(footprint.fraction) {}
+        : ratio_(footprint.ratio), usualRun_(std::floor(ratio_)), opening_(footprint.fraction) {}
 
-    // Calls part(index, weight) and whole(index) for the source pixels of the next destination pixel, in order.
-    template <class Part, class Whole>
-    [[gnu::always_inline]] void step(Part part, Whole whole) {
-        const bool isFirst = at_ == 0;
-        const bool onBoundary = isFirst && opening_ <= boundaryTolerance;
+    // Calls part(index, weight) and run(index, count) for the source pixels of the next destination pixel, in order.
+    template <class Part, class Run>
+    [[gnu::always_inline]] void step(Part part, Run run) {
         double rest = ratio_;
-        if (!onBoundary) {
-            if (isFirst || opening_ > negligibleWeight) part(at_, opening_);
+        double whole = usualRun_;
+        if (at_ > 0 || opening_ > boundaryTolerance) {
+            if (at_ == 0 || opening_ > negligibleWeight) part(at_, opening_);
             ++at_;
             rest -= opening_;
+            whole = floorNearRatio(negligibleWeight + rest);
         }
-        // The floor of `reach`, counted up from the least it can be: a branch keeps it out of the chain from step to
-        // step.
-        const double reach = onBoundary ? rest : negligibleWeight + rest;
-        ptrdiff_t count = 0;
-        while (count < fewestWhole_ || static_cast<double>(count + 1) <= reach) whole(at_ + count++);
+        const auto count = static_cast<ptrdiff_t>(whole);
+        run(at_, count);
         at_ += count;
 
-        const double closing = rest - static_cast<double>(count);
+        const double closing = rest - whole;
         if (closing > negligibleWeight) part(at_, closing);
         opening_ = 1 - closing;
     }
 
 private:
-    double ratio_;
-    ptrdiff_t fewestWhole_;
-    double opening_;
+    // Each step waits for the one before it. Counting up from the least result turns the floor into a branch, which the
+    // processor predicts, and so shortens that wait.
+    [[nodiscard]] double floorNearRatio(double value) const {
+        double result = usualRun_ - 1;
+        while (result + 1 <= value) ++result;
+        return result;
+    }
+
+    double ratio_, usualRun_;
+    double opening_;  // the part of source pixel at_ that is left for the next destination pixel
     ptrdiff_t at_ = 0;
 };
 
@@ -63,7 +67,7 @@ void sumAcross(Real* sums, const Footprint& columns, ptrdiff_t width) {
         Vec<Real, channels> sum{};
         walk.step(
             [&](ptrdiff_t i, double weight) { sum += weighted<Real>(loadPixel<Real, channels>(sums, i), weight); },
-            [&](ptrdiff_t i) { sum += loadPixel<Real, channels>(sums, i); });
+            [&](ptrdiff_t i, ptrdiff_t count) { sum = plusRun<Real, channels>(sum, sums + i * channels, count); });
         store(sums + x * channels, sum);
     }
 }
@@ -80,7 +84,9 @@ void fractionalRatio(const Band& band, const Footprint& columns, const Footprint
     for (ptrdiff_t y = 0; y < band.y.dstCount; ++y) {
         zeroElements(spanSums, spanCount);
         walk.step([&](ptrdiff_t i, double weight) { addWeightedRow(spanSums, spanOf(i), spanCount, weight); },
-                  [&](ptrdiff_t i) { addRow(spanSums, spanOf(i), spanCount); });
+                  [&](ptrdiff_t i, ptrdiff_t count) {
+                      for (ptrdiff_t k = 0; k < count; ++k) addRow(spanSums, spanOf(i + k), spanCount);
+                  });
         extend(sums, columns);
         sumAcross<Real, channels>(sums, columns, band.x.dstCount);
         storeMeans(band.dstRow<T>(y), sums, band.x.dstCount * channels, band.areaFactor);

@@ -53,6 +53,23 @@ void extendRow(Sum* sums, const Footprint& columns) {
     repeat(spanEnd - 1, spanEnd, columns.excess);
 }
 
+// `sum` plus a run of pixels. A long run of one channel goes through interleaved partial sums.
+template <class Sum, int channels>
+[[gnu::always_inline]] inline Vec<Sum, channels> plusRun(Vec<Sum, channels> sum, const Sum* run, ptrdiff_t count) {
+    constexpr int partials = 16;
+    ptrdiff_t x = 0;
+    if (channels == 1 && count >= partials) {
+        Vec<Sum, partials> partial{};
+        for (; x + partials <= count; x += partials) partial += load<decltype(partial)>(run + x);
+        const auto eight = lowHalf(partial) + highHalf(partial);
+        const auto four = lowHalf(eight) + highHalf(eight);
+        sum += (four[0] + four[2]) + (four[1] + four[3]);
+    }
+#pragma nounroll
+    for (; x < count; ++x) sum += loadPixel<Sum, channels>(run, x);
+    return sum;
+}
+
 // Scales in double. Bytes round halves up.
 template <class T, class Sum>
 void storeMeans(T* dst, const Sum* sums, ptrdiff_t count, double areaFactor) {

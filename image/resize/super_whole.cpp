@@ -18,41 +18,32 @@ template <class T, int channels, class Sum>
     });
 }
 
-// Sums runs of `ratio` pixels from the left, in place: no run lies to the left of its sum. The sums pass through a
+// Sums runs of `ratio` values from the left, in place: no run lies to the left of its sum. The sums pass through a
 // block on the stack, which shows the compiler that it may take several runs at a time.
-template <class Sum, int channels, class Ratio>
-void sumAcross(Sum* sums, Ratio ratio, ptrdiff_t width) {
-    constexpr ptrdiff_t blockWidth = 64;
+template <int ratio, class Sum>
+void sumShortRuns(Sum* sums, ptrdiff_t width) {
+    constexpr ptrdiff_t blockWidth = 128;
     for (ptrdiff_t done = 0; done < width; done += blockWidth) {
         const ptrdiff_t count = std::min(blockWidth, width - done);
-        const Sum* runs = sums + done * ratio * channels;
-        Sum block[blockWidth * channels];
+        Sum block[blockWidth];
         for (ptrdiff_t x = 0; x < count; ++x) {
-            if constexpr (channels == 1) {
-                Sum sum = runs[x * ratio];
-                for (ptrdiff_t k = 1; k < ratio; ++k) sum += runs[x * ratio + k];
-                block[x] = sum;
-            } else {
-                auto sum = loadPixel<Sum, channels>(runs, x * ratio);
-                for (ptrdiff_t k = 1; k < ratio; ++k) sum += loadPixel<Sum, channels>(runs, x * ratio + k);
-                store(block + x * channels, sum);
-            }
+            const Sum* run = sums + (done + x) * ratio;
+            Sum sum = run[0];
+            for (int k = 1; k < ratio; ++k) sum += run[k];
+            block[x] = sum;
         }
-        std::copy_n(block, count * channels, sums + done * channels);
+        copyElements(block, sums + done, count);
     }
 }
 
-template <ptrdiff_t ratio>
-constexpr std::integral_constant<ptrdiff_t, ratio> fixed;
-
 template <class Sum, int channels>
-void sumAcrossByAnyRatio(Sum* sums, ptrdiff_t ratio, ptrdiff_t width) {
-    switch (ratio) {
-        case 1: return;
-        case 2: return sumAcross<Sum, channels>(sums, fixed<2>, width);
-        case 3: return sumAcross<Sum, channels>(sums, fixed<3>, width);
-        case 4: return sumAcross<Sum, channels>(sums, fixed<4>, width);
-        default: return sumAcross<Sum, channels>(sums, ratio, width);
+void sumAcross(Sum* sums, ptrdiff_t ratio, ptrdiff_t width) {
+    if (ratio == 1) return;
+    if (channels == 1 && ratio == 2) return sumShortRuns<2>(sums, width);
+    if (channels == 1 && ratio == 3) return sumShortRuns<3>(sums, width);
+    if (channels == 1 && ratio == 4) return sumShortRuns<4>(sums, width);
+    for (ptrdiff_t x = 0; x < width; ++x) {
+        store(sums + x * channels, plusRun<Sum, channels>({}, sums + x * ratio * channels, ratio));
     }
 }
 
@@ -73,7 +64,7 @@ void wholeRatio(const Band& band, const Footprint& columns, const Footprint& row
             for (ptrdiff_t row = top; row < top + yRatio; ++row) addRow(spanSums, spanOf(row), columns.span * channels);
         }
         extendRow<Sum, channels>(sums, columns);
-        sumAcrossByAnyRatio<Sum, channels>(sums, xRatio, band.x.dstCount);
+        sumAcross<Sum, channels>(sums, xRatio, band.x.dstCount);
         storeMeans(band.dstRow<T>(y), sums, band.x.dstCount * channels, band.areaFactor);
     }
 }
@@ -114,7 +105,7 @@ void ownvogiResizeSuperBox_32f(const Band& band, const Footprint& columns, const
         } else {
             float* sums = WorkArea(band.pWork).take<float>(columns.span);
             sumDown<float, 1>(src, band.srcStep, columns.span, yRatio, sums);
-            sumAcross<float, 1>(sums, fixed<xRatio>, width);
+            sumShortRuns<xRatio>(sums, width);
             storeMeans(band.dstRow<float>(y), sums, width, band.areaFactor);
         }
     }

@@ -24,6 +24,8 @@ struct TapRuns {
         inner = {begin - first, end - begin};
     }
 
+    [[nodiscard]] Share leading() const { return {0, inner.begin}; }
+    [[nodiscard]] Share trailing() const { return {inner.end(), count - inner.end()}; }
     [[nodiscard]] bool isInner(ptrdiff_t i) const { return i >= inner.begin && i < inner.end(); }
 
     template <class Visit>

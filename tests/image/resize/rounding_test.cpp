@@ -14,6 +14,7 @@ std::pair<int, double> samplePoint(int pixel, double factor) {
     return {static_cast<int>(std::floor(point)), point - std::floor(point)};
 }
 
+// Its inner columns in a cubic mode are a multiple of four.
 constexpr Scene enlarging{{20, 10}, {34, 17}, 1.7, 1.7};
 
 template <class T, class Pixel>
