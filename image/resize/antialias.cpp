@@ -45,60 +45,58 @@ template <int width, int used = width, class T, class Real>
     });
 }
 
-// The taps that are left after the whole loads come from one that ends with the run, so nothing beyond it is read.
-// With a knownTaps of 0 the table gives their number.
+// Every column takes as many taps as the longest run has; with a knownTaps of 0 the table says how many that is. Those
+// that are left after the whole loads come from one that ends with the last tap, so nothing beyond it is read.
 template <int knownTaps, class T, class Real>
-void filterGroups(const T* row, const TapTable<Real>& table, Real* out) {
-    constexpr int width = knownTaps == 3 ? 2 : 4;
-    const ptrdiff_t taps = knownTaps ? knownTaps : table.taps;
+void filterGroups(const T* row, const AntialiasTable<Real>& table, Real* out) {
+    constexpr int width = knownTaps == 2 || knownTaps == 3 ? 2 : 4;
+    const ptrdiff_t taps = knownTaps ? knownTaps : table.longestRun;
+    const ptrdiff_t groupWeights = table.groupSize * table.taps;
     const int32_t* first = table.first + table.grouped.begin;
-    const Real* weights = table.weights + table.grouped.begin * taps;
-    for (ptrdiff_t x = 0, end = table.grouped.count; x < end; x += table.groupSize, weights += table.groupSize * taps) {
+    const Real* weights = table.weights + table.grouped.begin * table.taps;
+    for (ptrdiff_t x = 0, end = table.grouped.count; x < end; x += table.groupSize, weights += groupWeights) {
         Wide<Real> sums{};
-        if constexpr (knownTaps > 0) {
-            unrolled<knownTaps / width>([&](int i) { addTaps<width>(sums, row, first + x, weights, i * width); });
-        } else {
-            for (ptrdiff_t k = 0; k + width < taps; k += width) addTaps<width>(sums, row, first + x, weights, k);
-        }
-        if (taps % width == 1) {
-            addTaps<width, 1>(sums, row, first + x, weights, taps - width);
-        } else {
-            addTaps<width, width - 1>(sums, row, first + x, weights, taps - width);
-        }
+        for (ptrdiff_t k = 0; k + width <= taps; k += width) addTaps<width>(sums, row, first + x, weights, k);
+        unrolled<width>([&](auto left) {
+            if (left > 0 && taps % width == left) addTaps<width, left>(sums, row, first + x, weights, taps - width);
+        });
         store(out + x, sums);
     }
 }
 
-// By half the number of taps, which is odd. The first serves any number.
 template <class T, class Real>
-constexpr std::array groupFilters{filterGroups<0, T, Real>,  filterGroups<3, T, Real>,  filterGroups<5, T, Real>,
-                                  filterGroups<7, T, Real>,  filterGroups<9, T, Real>,  filterGroups<11, T, Real>,
-                                  filterGroups<13, T, Real>, filterGroups<15, T, Real>, filterGroups<17, T, Real>};
+auto groupFilterFor(const AntialiasTable<Real>& table) {
+    constexpr int fewestTaps = 2, mostKnownTaps = 13;
+    static constexpr auto filters = []<int... i>(std::integer_sequence<int, i...>) {
+        return std::array{filterGroups<fewestTaps + i, T, Real>...};
+    }(std::make_integer_sequence<int, mostKnownTaps - fewestTaps + 1>{});
+    // Where the slot has room for it, one load of four is cheaper than two of two.
+    const ptrdiff_t taps = table.longestRun == 3 && table.taps > 3 ? 4 : table.longestRun;
+    return taps <= mostKnownTaps ? filters[taps - fewestTaps] : filterGroups<0, T, Real>;
+}
 
 template <class T, int channels, class Real = RealFor<T>>
-void innerColumns(const T* row, const TapTable<Real>& table, Real* out) {
-    const ptrdiff_t taps = table.taps;
-    const ptrdiff_t count = table.inner.count;
+void innerColumns(const T* row, const AntialiasTable<Real>& table, Real* out) {
+    if constexpr (channels == 1) groupFilterFor<T>(table)(row, table, out);
+    const ptrdiff_t stride = table.taps;
     const int32_t* first = table.first + table.inner.begin;
-    const Real* weights = table.weights + table.inner.begin * taps;
-    if constexpr (channels == 1) {
-        const auto& filters = groupFilters<T, Real>;
-        filters[taps / 2 < std::ssize(filters) ? taps / 2 : 0](row, table, out);
-    }
-    for (ptrdiff_t x = table.grouped.count; x < count; ++x) {
+    const int32_t* lengths = table.lengths + table.inner.begin;
+    const Real* weights = table.weights + table.inner.begin * stride;
+    for (ptrdiff_t x = table.grouped.count, end = table.inner.count; x < end; ++x) {
         const T* run = row + ptrdiff_t{first[x]} * channels;
-        const auto term = [&](ptrdiff_t k) { return loadPixel<Real, channels>(run, k) * weights[x * taps + k]; };
+        const auto term = [&](ptrdiff_t k) { return loadPixel<Real, channels>(run, k) * weights[x * stride + k]; };
         auto sum = term(0);
-        for (ptrdiff_t k = 1; k < taps; k += 2) sum = sum + term(k) + term(k + 1);
-        store(out + x * channels, sum);
+        ptrdiff_t k = 1;
+        for (; k + 1 < lengths[x]; k += 2) sum = sum + term(k) + term(k + 1);
+        store(out + x * channels, k < lengths[x] ? sum + term(k) : sum);
     }
 }
 
 // ---- Down ----
 
 template <class T, int channels, class Real = RealFor<T>>
-void innerRow(const RowRing<Real> ring, const TapTable<Real>& rows, ptrdiff_t y, T* dst, ptrdiff_t width) {
-    const ptrdiff_t taps = rows.taps;
+void innerRow(const RowRing<Real> ring, const AntialiasTable<Real>& rows, ptrdiff_t y, T* dst, ptrdiff_t width) {
+    const ptrdiff_t taps = rows.lengths[y];
     const Real* weights = rows.slot(y).weights;
     const Real* top = ring.row(rows.first[y]);
     forEachBlock<Real>(width * channels, [&]<class V>(V, ptrdiff_t i) {
@@ -149,7 +147,7 @@ void antialiasPass(const Band& band) {
     };
     for (ptrdiff_t y = 0; y < rows.count; ++y) {
         const auto rowOfTap = [&](ptrdiff_t k) { return band.y.clamped(rows.first[y] + k); };
-        ring.cover(rowOfTap(0), rowOfTap(rows.taps - 1), filterAcross);
+        ring.cover(rowOfTap(0), rowOfTap(rows.lengths[y] - 1), filterAcross);
         if (rows.isInner(y)) {
             vertInner(ring, rows, y, band.dstRow<T>(y), columns.count);
             continue;

@@ -19,7 +19,8 @@ struct Stretch {
 
 template <class Real>
 struct AntialiasTable : TapTable<Real> {
-    int32_t* lengths;  // of each pixel's run. The taps after it have weight 0.
+    int32_t* lengths;      // of each pixel's run. The taps after it have weight 0.
+    ptrdiff_t longestRun;  // of the inner pixels; at least 2
 };
 
 template <class Real>
