@@ -57,8 +57,9 @@ void filterGroups(const T* row, const AntialiasTable<Real>& table, Real* out) {
     for (ptrdiff_t x = 0, end = table.grouped.count; x < end; x += table.groupSize, weights += groupWeights) {
         Wide<Real> sums{};
         for (ptrdiff_t k = 0; k + width <= taps; k += width) addTaps<width>(sums, row, first + x, weights, k);
-        unrolled<width>([&](auto left) {
-            if (left > 0 && taps % width == left) addTaps<width, left>(sums, row, first + x, weights, taps - width);
+        unrolled<width - 1>([&](auto i) {
+            constexpr int left = i + 1;
+            if (taps % width == left) addTaps<width, left>(sums, row, first + x, weights, taps - width);
         });
         store(out + x, sums);
     }
@@ -193,7 +194,9 @@ double antialiasingBytes(const Band& band) {
     const auto tableBytes = [&](const Axis& axis) {
         const auto count = static_cast<double>(axis.dstCount);
         const double firsts = count * sizeof(int32_t), lengths = firsts;
-        return WorkArea::bytesFor(firsts, lengths, count * Stretch(band.mode, axis).taps * realBytes);
+        const double weights =
+            count * Stretch(band.mode, axis).taps * realBytes + WorkArea::alignment;  // with their lead
+        return WorkArea::bytesFor(firsts, lengths, weights);
     };
     const double row = static_cast<double>(band.x.dstCount * band.format.channels) * realBytes + WorkArea::alignment;
     const double ringRows = std::min(Stretch(band.mode, band.y).taps, static_cast<double>(band.y.srcCount));

@@ -59,7 +59,7 @@ template <int width>
 template <int width>
 [[gnu::always_inline]] inline std::array<F64x4, width> gatherTaps(const double* row, const int32_t* first) {
     std::array<F64x4, width> taps;
-    unrolled<width / 2>([&](int pair) {
+    unrolled<width / 2>([&](ptrdiff_t pair) {
         const double* from = row + 2 * pair;
         const F64x4 a = concat(load<F64x2>(from + first[0]), load<F64x2>(from + first[2]));
         const F64x4 b = concat(load<F64x2>(from + first[1]), load<F64x2>(from + first[3]));

@@ -53,12 +53,15 @@ TEST(Extremes, SuperSamplingWithinTheToleranceOfWholeNumbersMovesNothing) {
 }
 
 // Most of each box lies outside the image, where the edge repeats.
-TEST(Extremes, WhiteStaysWhiteInBoxesTooLargeFor32Bits) {
+TEST(Extremes, AnEvenToneSurvivesBoxesTooLargeFor32Bits) {
     for (const double ratio : {4096.0, 8192.0, 4200.5}) {
         const Scene scene{{4, 4}, {1, 1}, 1 / ratio, 1 / ratio, 0.5, 0.5};
         EXPECT_EQ(resized<Bytes>(std::vector<uint8_t>(16, 255), scene, vogInterpSuper)[0], 255) << ratio;
         EXPECT_EQ(resized<FourBytes>(std::vector<uint8_t>(64, 255), scene, vogInterpSuper)[3], 255) << ratio;
     }
+    // Added in single precision, ones stop counting at 2^24.
+    const Scene tall{{16, 1}, {16, 1}, 1, 1 / 34000000.5, 0, 0.5};
+    EXPECT_EQ(resized<Bytes>(std::vector<uint8_t>(16, 1), tall, vogInterpSuper)[0], 1);
 }
 
 TEST(Extremes, ANanStaysWithinTheReachOfTheFilter) {
@@ -94,10 +97,12 @@ TEST(Extremes, TeamsOfAnySizeCoverTheRectangle) {
     const auto src = randomValues<float>(1024);
     const auto want = resized<Floats>(src, scene, vogInterpLanczos);
     const ScopedThreads moreThanRows(65);
-    EXPECT_TRUE(sameBits(resized<Floats>(src, scene, vogInterpLanczos), want));
     // Inside the host's own region the runtime grants a team of one.
 #pragma omp parallel num_threads(2)
     EXPECT_TRUE(sameBits(resized<Floats>(src, scene, vogInterpLanczos), want));
+#if !__has_feature(address_sanitizer)  // the OpenMP runtime leaks when it makes room for so many threads
+    EXPECT_TRUE(sameBits(resized<Floats>(src, scene, vogInterpLanczos), want));
+#endif
 }
 
 // Only the pages that hold pixels are ever touched.
