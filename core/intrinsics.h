@@ -31,6 +31,10 @@ inline U16x8 addSaturated(U16x8 a, U16x8 b) { return U16x8(_mm_adds_epu16(__m128
 inline I16x8 subtractSaturated(I16x8 a, I16x8 b) { return I16x8(_mm_subs_epi16(__m128i(a), __m128i(b))); }
 inline U16x8 subtractSaturated(U16x8 a, U16x8 b) { return U16x8(_mm_subs_epu16(__m128i(a), __m128i(b))); }
 
+// (a + b + 1) / 2, without overflow.
+inline U8x16 averageRoundingUp(U8x16 a, U8x16 b) { return U8x16(_mm_avg_epu8(__m128i(a), __m128i(b))); }
+inline U16x8 averageRoundingUp(U16x8 a, U16x8 b) { return U16x8(_mm_avg_epu16(__m128i(a), __m128i(b))); }
+
 // The upper 16 bits of each product.
 inline I16x8 multiplyHigh(I16x8 a, I16x8 b) { return I16x8(_mm_mulhi_epi16(__m128i(a), __m128i(b))); }
 

@@ -28,6 +28,12 @@ struct TeamMember {
         return {begin, index == teamSize - 1 ? total - begin : each};
     }
 
+    // Shares that differ by one item at most, as those of a static loop schedule do. A share can be empty.
+    [[nodiscard]] Share balancedShare(ptrdiff_t total) const {
+        const ptrdiff_t begin = total * index / teamSize;
+        return {begin, total * (index + 1) / teamSize - begin};
+    }
+
     // Returns when every member has arrived.
     void waitForTeam() const {
         // A team of one may have no region of its own, and the barrier would then be the host's.

@@ -115,4 +115,79 @@ TESKVOG_API vogResult Tesk_vogsThreshold_GTVal_32f(const float* pSrc, float* pDs
 TESKVOG_API vogResult Tesk_vogsThreshold_LTVal_32f(const float* pSrc, float* pDst, int len, float level, float value);
 TESKVOG_API vogResult Tesk_vogsThreshold_LTVal_32f_I(float* pSrcDst, int len, float level, float value);
 
+/* ---- Conversions. A scale factor f multiplies the exact value by 2^-f; no factor is refused. ---- */
+
+/** Exact. */
+TESKVOG_API vogResult Tesk_vogsConvert_16s32f(const int16_t* pSrc, float* pDst, int len);
+TESKVOG_API vogResult Tesk_vogsConvert_32f64f(const float* pSrc, double* pDst, int len);
+
+/** Exact, with the scale factor clamped to -1008..1022. */
+TESKVOG_API vogResult Tesk_vogsConvert_16s64f_Sfs(const int16_t* pSrc, double* pDst, int len, int scaleFactor);
+
+/** Saturates to -32768..32767. */
+TESKVOG_API vogResult Tesk_vogsConvert_32s16s(const int32_t* pSrc, int16_t* pDst, int len);
+
+/** Rounds to single precision. Whatever lies beyond FLT_MAX, even an infinity, becomes +-FLT_MAX; a NaN stays one. */
+TESKVOG_API vogResult Tesk_vogsConvert_64f32f(const double* pSrc, float* pDst, int len);
+
+/** How a conversion rounds. Every value other than the first two acts as vogRoundHalfAway. */
+typedef int32_t vogRoundMode;
+enum { vogRoundTowardZero = 0, vogRoundNearestEven = 1, vogRoundHalfAway = 2 };
+
+/**
+ * Scales, rounds as rndMode says whatever the caller's rounding mode is, and saturates. The 64f form clamps its scale
+ * factor to -1008..1022. A NaN gives 32767, except in the 32f form with vogRoundTowardZero or vogRoundNearestEven,
+ * where it gives 0. The control bits of the SSE register may change during the call, and are all restored.
+ */
+TESKVOG_API vogResult Tesk_vogsConvert_32f16s_Sfs(const float* pSrc, int16_t* pDst, int len, vogRoundMode rndMode,
+                                                  int scaleFactor);
+TESKVOG_API vogResult Tesk_vogsConvert_64f16s_Sfs(const double* pSrc, int16_t* pDst, int len, vogRoundMode rndMode,
+                                                  int scaleFactor);
+
+/**
+ * Splits numChannels interleaved channels of dstLen samples each into the rows ppDst[0 .. numChannels - 1], mapping
+ * x to (2x + 1) / 65535: -32768 gives -1, 32767 gives 1, and 0 does not give 0. Checks pSrc, then the two counts
+ * (vogErrBadSize), then ppDst and every row.
+ */
+TESKVOG_API vogResult Tesk_vogsSplitScaled_16s32f_D2L(const int16_t* pSrc, float* const* ppDst, int numChannels,
+                                                      int dstLen);
+
+/*
+ * ---- 16-bit integer arithmetic ----
+ *
+ * With a scale factor f the exact result is multiplied by 2^-f, rounded half to even and saturated. No factor is
+ * refused.
+ */
+
+/** pDst[k] = pSrc1[k] + pSrc2[k], scaled. */
+TESKVOG_API vogResult Tesk_vogsAdd_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len,
+                                           int scaleFactor);
+
+/** pSrcDst[k] + pSrc[k], pSrcDst[k] + val and pSrcDst[k] - val, scaled. A negative difference gives 0. */
+TESKVOG_API vogResult Tesk_vogsAdd_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int len, int scaleFactor);
+TESKVOG_API vogResult Tesk_vogsAddC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
+TESKVOG_API vogResult Tesk_vogsSubC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor);
+
+/** pSrcDst[k] + pSrc[k], pSrcDst[k] - val and pSrcDst[k] * val, saturated. */
+TESKVOG_API vogResult Tesk_vogsAdd_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int len);
+TESKVOG_API vogResult Tesk_vogsSubC_16s_I(int16_t val, int16_t* pSrcDst, int len);
+TESKVOG_API vogResult Tesk_vogsMulC_16s_I(int16_t val, int16_t* pSrcDst, int len);
+
+/* ---- Logic and shifts ---- */
+
+/** Each element AND val. */
+TESKVOG_API vogResult Tesk_vogsAndC_16u(const uint16_t* pSrc, uint16_t val, uint16_t* pDst, int len);
+TESKVOG_API vogResult Tesk_vogsAndC_16u_I(uint16_t val, uint16_t* pSrcDst, int len);
+
+/** pSrcDst[k] |= pSrc[k]. */
+TESKVOG_API vogResult Tesk_vogsOr_16u_I(const uint16_t* pSrc, uint16_t* pSrcDst, int len);
+
+/**
+ * Shifts each element by val bits; zeros come in and the bits that leave are lost. A val of 16 or more gives zeros,
+ * a negative one vogErrNegativeShift.
+ */
+TESKVOG_API vogResult Tesk_vogsLShiftC_16u(const uint16_t* pSrc, int val, uint16_t* pDst, int len);
+TESKVOG_API vogResult Tesk_vogsLShiftC_16u_I(int val, uint16_t* pSrcDst, int len);
+TESKVOG_API vogResult Tesk_vogsRShiftC_16u_I(int val, uint16_t* pSrcDst, int len);
+
 #endif

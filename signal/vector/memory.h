@@ -26,6 +26,7 @@ vogResult ownvogsSet_16u(uint16_t val, uint16_t* pDst, int len);
 vogResult ownvogsSet_64f(double val, double* pDst, int len);
 vogResult ownvogsZero_8u(void* pDst, int len);
 vogResult ownvogsZero_16s(int16_t* pDst, int len);
+inline vogResult zero16u(uint16_t* pDst, int len) { return ownvogsZero_16s(reinterpret_cast<int16_t*>(pDst), len); }
 
 // The streaming form bypasses the cache only for more than 2 MiB and more than the largest cache holds.
 void ownvogsZero_8u_Krnl(void* pDst, size_t bytes);

@@ -1,0 +1,171 @@
+// Saturating arithmetic on 16-bit integers, with and without a scale factor.
+#include "signal/vector/integer_arithmetic.h"
+
+#include "signal/vector/elementwise.h"
+#include "signal/vector/memory.h"
+#include "signal/vector/scale_factor.h"
+#include "signal/vector/scaled_constant_sum.h"
+
+namespace teskvog::TESKVOG_BUILD {
+namespace {
+
+constexpr int lanes16 = 8;
+
+// A signed sum or an unsigned difference has one bit less of magnitude than an unsigned sum.
+constexpr int factorThatZeroes16s = factorThatZeroes16u - 1;
+
+// Eight 16-bit lanes with room to spare.
+struct Widened {
+    I32x4 low, high;
+};
+
+Widened widened(U16x8 v) { return {I32x4(interleaveLow(v, U16x8{})), I32x4(interleaveHigh(v, U16x8{}))}; }
+Widened widened(I16x8 v) { return {I32x4(interleaveLow(v, v)) >> 16, I32x4(interleaveHigh(v, v)) >> 16}; }
+
+// (a + b) * 2^-scaleFactor for a positive factor, which always fits the type.
+template <class V>
+V scaledDownSum(V a, V b, int scaleFactor) {
+    // SSE2 packs with signed saturation only, so unsigned results pass through the signed range.
+    constexpr int bias = std::is_signed_v<LaneOf<V>> ? 0 : 0x8000;
+    const Widened x = widened(a);
+    const Widened y = widened(b);
+    const I32x4 low = shiftRightToEven(x.low + y.low, scaleFactor);
+    const I32x4 high = shiftRightToEven(x.high + y.high, scaleFactor);
+    return V(packSigned(low - bias, high - bias)) ^ splat<V>(bias);
+}
+
+// srcDst = (a + b) * 2^-scaleFactor, where terms(srcDst[k], src[k]...) gives the pair a, b.
+template <class Terms, class... Src>
+void scaleUnsignedSum(uint16_t* srcDst, int len, int scaleFactor, Terms terms, const Src*... src) {
+    const auto apply = [&](auto combine) {
+        const auto result = [=](auto... x) {
+            const auto [a, b] = terms(x...);
+            return combine(a, b);
+        };
+        mapLanes<lanes16>(srcDst, len, result, srcDst, src...);
+    };
+    if (scaleFactor > 0) return apply([=](U16x8 a, U16x8 b) { return scaledDownSum(a, b, scaleFactor); });
+    if (scaleFactor == 0) return apply([](U16x8 a, U16x8 b) { return addSaturated(a, b); });
+    apply([=](U16x8 a, U16x8 b) { return scaleUpSaturated(addSaturated(a, b), scaleFactor); });
+}
+
+void ownvogsAdd_16u_ISfs(const uint16_t* src, uint16_t* srcDst, int len, int scaleFactor) {
+    scaleUnsignedSum(srcDst, len, scaleFactor, [](U16x8 d, U16x8 s) { return std::pair(d, s); }, src);
+}
+
+void ownvogsSubC_16u_ISfs(uint16_t val, uint16_t* srcDst, int len, int scaleFactor) {
+    const auto difference = [val](U16x8 d) { return std::pair(subtractSaturated(d, splat<U16x8>(val)), U16x8{}); };
+    scaleUnsignedSum(srcDst, len, scaleFactor, difference);
+}
+
+I16x8 multiplySaturated(I16x8 a, I16x8 b) {
+    const auto low = I16x8(U16x8(a) * U16x8(b));
+    const I16x8 high = multiplyHigh(a, b);
+    return packSigned(I32x4(interleaveLow(low, high)), I32x4(interleaveHigh(low, high)));
+}
+
+void ownvogsAdd_16s_Sat(const int16_t* src1, const int16_t* src2, int16_t* dst, int len) {
+    mapLanes<lanes16>(dst, len, [](I16x8 a, I16x8 b) { return addSaturated(a, b); }, src1, src2);
+}
+
+void ownvogsAdd_16s_SfsPos(const int16_t* src1, const int16_t* src2, int16_t* dst, int len, int scaleFactor) {
+    mapLanes<lanes16>(dst, len, [=](I16x8 a, I16x8 b) { return scaledDownSum(a, b, scaleFactor); }, src1, src2);
+}
+
+void ownvogsAdd_16s_Sfs1(const int16_t* src1, const int16_t* src2, int16_t* dst, int len) {
+    const auto mean = [](I16x8 a, I16x8 b) {
+        const I16x8 roundedDown = (a & b) + ((a ^ b) >> 1);
+        return roundedDown + ((a ^ b) & roundedDown & 1);
+    };
+    mapLanes<lanes16>(dst, len, mean, src1, src2);
+}
+
+void ownvogsAdd_16s_SfsNeg(const int16_t* src1, const int16_t* src2, int16_t* dst, int len, int shift) {
+    const auto scaledUpSum = [shift](I16x8 a, I16x8 b) {
+        const Widened sum = widened(addSaturated(a, b));
+        return packSigned(sum.low << shift, sum.high << shift);
+    };
+    mapLanes<lanes16>(dst, len, scaledUpSum, src1, src2);
+}
+
+void ownvogsAdd_16s_SfsSign(const int16_t* src1, const int16_t* src2, int16_t* dst, int len) {
+    ownvogsAdd_16s_SfsNeg(src1, src2, dst, len, 15);  // which already takes 1 and -1 to their limits
+}
+
+void ownvogsAdd_16s_I(const int16_t* src, int16_t* srcDst, int len) { ownvogsAdd_16s_Sat(src, srcDst, srcDst, len); }
+
+void ownvogsSubC_16s_I(int16_t val, int16_t* srcDst, int len) {
+    mapLanes<lanes16>(srcDst, len, [val](I16x8 d) { return subtractSaturated(d, splat<I16x8>(val)); }, srcDst);
+}
+
+void ownvogsMulC_16s_I(int16_t val, int16_t* srcDst, int len) {
+    mapLanes<lanes16>(srcDst, len, [val](I16x8 d) { return multiplySaturated(d, splat<I16x8>(val)); }, srcDst);
+}
+
+}  // namespace
+
+void ownvogsAddC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor) {
+    if (scaleFactor > 0)
+        return mapLanes<lanes16>(pSrcDst, len, scaledDownConstantSum<U16x8>(val, scaleFactor), pSrcDst);
+    scaleUnsignedSum(pSrcDst, len, scaleFactor, [val](U16x8 d) { return std::pair(d, splat<U16x8>(val)); });
+}
+
+vogResult vogsAdd_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, int scaleFactor) {
+    if (const vogResult error = checkVectors(len, pSrc1, pSrc2, pDst)) return error;
+    if (scaleFactor >= factorThatZeroes16s) return ownvogsZero_16s(pDst, len);
+    if (scaleFactor > 1) {
+        ownvogsAdd_16s_SfsPos(pSrc1, pSrc2, pDst, len, scaleFactor);
+    } else if (scaleFactor == 1) {
+        ownvogsAdd_16s_Sfs1(pSrc1, pSrc2, pDst, len);
+    } else if (scaleFactor == 0) {
+        ownvogsAdd_16s_Sat(pSrc1, pSrc2, pDst, len);
+    } else if (scaleFactor > factorThatSaturates16) {
+        ownvogsAdd_16s_SfsNeg(pSrc1, pSrc2, pDst, len, -scaleFactor);
+    } else {
+        ownvogsAdd_16s_SfsSign(pSrc1, pSrc2, pDst, len);
+    }
+    return vogOk;
+}
+
+vogResult vogsAdd_16u_ISfs(const uint16_t* pSrc, uint16_t* pSrcDst, int len, int scaleFactor) {
+    if (const vogResult error = checkVectors(len, pSrc, pSrcDst)) return error;
+    if (scaleFactor >= factorThatZeroes16u) return zero16u(pSrcDst, len);
+    ownvogsAdd_16u_ISfs(pSrc, pSrcDst, len, scaleFactor);
+    return vogOk;
+}
+
+vogResult vogsAddC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor) {
+    if (const vogResult error = checkVectors(len, pSrcDst)) return error;
+    if (scaleFactor >= factorThatZeroes16u) return zero16u(pSrcDst, len);
+    if (scaleFactor <= factorThatSaturates16 && val != 0) return ownvogsSet_16u(UINT16_MAX, pSrcDst, len);
+    if (scaleFactor != 0 || val != 0) ownvogsAddC_16u_ISfs(val, pSrcDst, len, scaleFactor);
+    return vogOk;
+}
+
+vogResult vogsSubC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor) {
+    if (const vogResult error = checkVectors(len, pSrcDst)) return error;
+    if (scaleFactor >= factorThatZeroes16s) return zero16u(pSrcDst, len);
+    if (scaleFactor != 0 || val != 0) ownvogsSubC_16u_ISfs(val, pSrcDst, len, scaleFactor);
+    return vogOk;
+}
+
+vogResult vogsAdd_16s_I(const int16_t* pSrc, int16_t* pSrcDst, int len) {
+    if (const vogResult error = checkVectors(len, pSrc, pSrcDst)) return error;
+    ownvogsAdd_16s_I(pSrc, pSrcDst, len);
+    return vogOk;
+}
+
+vogResult vogsSubC_16s_I(int16_t val, int16_t* pSrcDst, int len) {
+    if (const vogResult error = checkVectors(len, pSrcDst)) return error;
+    if (val != 0) ownvogsSubC_16s_I(val, pSrcDst, len);
+    return vogOk;
+}
+
+vogResult vogsMulC_16s_I(int16_t val, int16_t* pSrcDst, int len) {
+    if (const vogResult error = checkVectors(len, pSrcDst)) return error;
+    if (val == 0) return ownvogsZero_16s(pSrcDst, len);
+    if (val != 1) ownvogsMulC_16s_I(val, pSrcDst, len);
+    return vogOk;
+}
+
+}  // namespace teskvog::TESKVOG_BUILD
