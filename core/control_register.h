@@ -19,6 +19,7 @@ inline constexpr uint32_t underflowFlag = 0x10;
 inline constexpr uint32_t precisionFlag = 0x20;
 inline constexpr uint32_t allFlags = 0x3F;
 inline constexpr uint32_t denormalsAreZero = 0x40;
+inline constexpr uint32_t invalidMask = 0x80;
 inline constexpr uint32_t allMasks = 0x1F80;
 inline constexpr uint32_t roundToNearest = 0;
 inline constexpr uint32_t roundDown = 0x2000;
@@ -36,6 +37,13 @@ inline uint32_t readControlRegister() {
 }
 
 inline void writeControlRegister(uint32_t value) { asm volatile("ldmxcsr %0" : : "m"(value) : "memory"); }
+
+// The x87 unit keeps exception flags of its own. Looking at them is much faster than clearing them.
+inline void clearX87Flags() {
+    uint16_t status = 0;
+    asm volatile("fnstsw %0" : "=a"(status));
+    if (status & 0xFF) asm volatile("fnclex");
+}
 
 // The same value, but neither computed later than this point nor used earlier.
 template <class T>

@@ -203,6 +203,11 @@ V maximum(V a, V b) {
     return a > b ? a : b;
 }
 
+template <class V>
+MaskOf<V> nanLanes(V v) {
+    return v != v;  // NOLINT(misc-redundant-expression)
+}
+
 // The sign bits of floating-point lanes, and nothing else.
 template <class V>
 V signBits(V v) {

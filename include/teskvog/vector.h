@@ -190,4 +190,174 @@ TESKVOG_API vogResult Tesk_vogsLShiftC_16u(const uint16_t* pSrc, int val, uint16
 TESKVOG_API vogResult Tesk_vogsLShiftC_16u_I(int val, uint16_t* pSrcDst, int len);
 TESKVOG_API vogResult Tesk_vogsRShiftC_16u_I(int val, uint16_t* pSrcDst, int len);
 
+/*
+ * ---- Division and square root ----
+ *
+ * These refine the processor's estimates, so a result is within a few units in the last place and can differ between
+ * processor models. From 4096 elements on two threads share the work. A warning means that all of it was done.
+ * None of them traps on an invalid operation or changes that flag.
+ */
+
+/**
+ * pDst[k] = pSrc2[k] / pSrc1[k], the SECOND operand over the first. Infinite operands, subnormal and huge divisors
+ * and overflowing quotients get the IEEE quotient. A divisor of zero, whatever its sign, gives vogWarnZeroDivisor and
+ * an infinity with the sign of the dividend or, when that is zero or a NaN, the signalling NaN 0x7FBFFFFF.
+ */
+TESKVOG_API vogResult Tesk_vogsDiv_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len);
+
+/**
+ * pDst[k] = val / pSrc[k], as above except that 0 / 0 gives the quiet NaN 0x7FC00000, and that up to three neighbours
+ * of a zero divisor get the correctly rounded quotient.
+ */
+TESKVOG_API vogResult Tesk_vogsDivCRev_32f(const float* pSrc, float* pDst, int len, float val);
+TESKVOG_API vogResult Tesk_vogsDivCRev_32f_I(float* pSrcDst, int len, float val);
+
+/**
+ * The square root. An element below zero gives a NaN and vogWarnRootOfNegative; -0 gives -0. Elements near the ends
+ * and near a value that is not a positive normal number are rounded correctly, so the last bits depend on the
+ * alignment of pDst and on the thread count. No exception of any kind traps during the call.
+ */
+TESKVOG_API vogResult Tesk_vogsSqrt_32f(const float* pSrc, float* pDst, int len);
+
+/* ---- Magnitude and phase ---- */
+
+/**
+ * sqrt(re * re + im * im), with nothing to keep the sum from overflowing or underflowing: (1e20f, 0) gives infinity.
+ * The 64fc root is rounded correctly. The 32fc one is within a few units in the last place, as that of
+ * Tesk_vogsSqrt_32f is, and from 2048 elements on two threads share the work.
+ */
+TESKVOG_API vogResult Tesk_vogsMagnitude_32fc(const vogComplex32f* pSrc, float* pDst, int len);
+TESKVOG_API vogResult Tesk_vogsMagnitude_64fc(const vogComplex64f* pSrc, double* pDst, int len);
+
+/** The exact magnitude times 2^-scaleFactor, rounded half to even and saturated. Two threads from 2048 elements on. */
+TESKVOG_API vogResult Tesk_vogsMagnitude_16sc_Sfs(const vogComplex16s* pSrc, int16_t* pDst, int len, int scaleFactor);
+
+/**
+ * The angle of each element in [-pi, pi], within a few units in the last place. It is atan2(im, re), except that a
+ * zero of any signs gives +0, and so does a finite im with an re of +infinity. The call clears the invalid-operation
+ * and underflow flags, even if the caller had raised them.
+ */
+TESKVOG_API vogResult Tesk_vogsPhase_32fc(const vogComplex32f* pSrc, float* pDst, int len);
+
+/** The arctangent, within a few units in the last place. -0 gives +0, and every NaN a quiet one of its sign. */
+TESKVOG_API vogResult Tesk_vogsArctan_32f(const float* pSrc, float* pDst, int len);
+
+/* ---- Extrema. A NaN is passed over, unless it is the first element: then it is the result. ---- */
+
+TESKVOG_API vogResult Tesk_vogsMax_16s(const int16_t* pSrc, int len, int16_t* pMax);
+TESKVOG_API vogResult Tesk_vogsMax_32f(const float* pSrc, int len, float* pMax);
+TESKVOG_API vogResult Tesk_vogsMax_64f(const double* pSrc, int len, double* pMax);
+TESKVOG_API vogResult Tesk_vogsMin_16s(const int16_t* pSrc, int len, int16_t* pMin);
+TESKVOG_API vogResult Tesk_vogsMin_32f(const float* pSrc, int len, float* pMin);
+TESKVOG_API vogResult Tesk_vogsMinMax_16s(const int16_t* pSrc, int len, int16_t* pMin, int16_t* pMax);
+TESKVOG_API vogResult Tesk_vogsMinMax_16u(const uint16_t* pSrc, int len, uint16_t* pMin, uint16_t* pMax);
+TESKVOG_API vogResult Tesk_vogsMinMax_32f(const float* pSrc, int len, float* pMin, float* pMax);
+
+/** The extremum and the index at which it first occurs. pIndx may be null. */
+TESKVOG_API vogResult Tesk_vogsMaxIndx_32f(const float* pSrc, int len, float* pMax, int* pIndx);
+TESKVOG_API vogResult Tesk_vogsMinIndx_32f(const float* pSrc, int len, float* pMin, int* pIndx);
+
+/* ---- Sums, means and deviations ---- */
+
+/** The sum or the mean times 2^-scaleFactor, rounded in the caller's rounding mode and saturated. */
+TESKVOG_API vogResult Tesk_vogsSum_16s32s_Sfs(const int16_t* pSrc, int len, int32_t* pSum, int scaleFactor);
+TESKVOG_API vogResult Tesk_vogsMean_16s_Sfs(const int16_t* pSrc, int len, int16_t* pMean, int scaleFactor);
+
+/**
+ * The mean times 2^-scaleFactor, rounded half to even and saturated. The mean is itself rounded to an integer first
+ * when the factor is positive, and when it is from -31 to -1 and the sum does not fit 32 bits.
+ */
+TESKVOG_API vogResult Tesk_vogsMean_32s_Sfs(const int32_t* pSrc, int len, int32_t* pMean, int scaleFactor);
+
+/**
+ * The mean. The elements are summed in interleaved lanes that start at a vector boundary of pSrc, so the last bits
+ * depend on its alignment, though never on the processor. The 32f form sums in double precision, or with vogHintSpeed
+ * in single precision over blocks of 8192 elements, and rounds the sum to single precision before it divides.
+ */
+TESKVOG_API vogResult Tesk_vogsMean_32f(const float* pSrc, int len, float* pMean, vogHint hint);
+TESKVOG_API vogResult Tesk_vogsMean_64f(const double* pSrc, int len, double* pMean);
+
+/**
+ * The sample standard deviation sqrt((n * Q - S * S) / (n * (n - 1))), with the sum S and the sum of squares Q formed
+ * in lanes as for the mean. A numerator that is not positive gives 0, and so do data that hold a NaN or an infinity.
+ * A len below 2 gives vogErrBadSize.
+ */
+TESKVOG_API vogResult Tesk_vogsStdDev_32f(const float* pSrc, int len, float* pStdDev, vogHint hint);
+
+/**
+ * pDst[k] = pSrc[k] + ... + pSrc[k + windowLen - 1] for k below len; pSrc holds len + windowLen - 1 elements. The sum
+ * runs in single precision, so it can drift once it has passed 2^24. A windowLen below 1 gives vogErrWindowLength.
+ */
+TESKVOG_API vogResult Tesk_vogsSumWindow_16s32f(const int16_t* pSrc, float* pDst, int len, int windowLen);
+
+/* ---- Zero crossings ---- */
+
+enum {
+    vogZeroCrossProduct = 0,   /**< pairs whose single-precision product is below zero */
+    vogZeroCrossSignBit = 1,   /**< pairs whose sign bits differ, zeros and NaNs included */
+    vogZeroCrossSignChange = 2 /**< 1 for each change of sign, and a half for each step to or from a zero or a NaN */
+};
+
+/** Counts crossings between neighbouring elements. Any other crossingType gives vogErrCrossingType. */
+TESKVOG_API vogResult Tesk_vogsZeroCrossing_32f(const float* pSrc, int len, float* pCount, int crossingType);
+
+/*
+ * ---- Analysis windows ----
+ *
+ * Each multiplies the vector by a symmetric window of its own length; below, w is 2 * pi / (len - 1). The middle
+ * element of an odd length is not touched. A len below 3 gives vogErrBadSize. The cosines come from a recurrence whose
+ * error grows with the length: a weight is off by about 1e-6 at 10^6 elements and 2e-5 at 10^7, and a
+ * full-scale 16s result by several units at 10^5.
+ */
+
+/** 2n / (len - 1) up to the middle. The ends become +0 whatever they held. */
+TESKVOG_API vogResult Tesk_vogsWinBartlett_32f_I(float* pSrcDst, int len);
+
+/** 0.5 - 0.5 cos(n w). With a len of 3 the ends become +0 whatever they held. */
+TESKVOG_API vogResult Tesk_vogsWinHann_32f_I(float* pSrcDst, int len);
+
+/** 0.54 - 0.46 cos(n w). The 16s form truncates its two ends, and rounds the rest in the caller's rounding mode. */
+TESKVOG_API vogResult Tesk_vogsWinHamming_32f_I(float* pSrcDst, int len);
+TESKVOG_API vogResult Tesk_vogsWinHamming_16s_I(int16_t* pSrcDst, int len);
+
+/** 0.42 - 0.5 cos(n w) + 0.08 cos(2 n w). With a len of 3 the ends become +0 whatever they held. */
+TESKVOG_API vogResult Tesk_vogsWinBlackmanStd_32f_I(float* pSrcDst, int len);
+
+/* ---- Median filter and sorting ---- */
+
+/**
+ * Replaces each element by the median of the maskSize elements around it, the first and the last element being
+ * repeated beyond the ends. A maskSize below 1 gives vogErrBadSize; an even one is reduced by one and gives
+ * vogWarnEvenMask. Masks above 9 allocate and can give vogErrNoMemory. A window that holds a NaN has no defined median.
+ */
+TESKVOG_API vogResult Tesk_vogsFilterMedian_32f_I(float* pSrcDst, int len, int maskSize);
+
+/** Sorts in O(len log len) time without allocating. -0 and +0 count as equal, NaNs go last, and no bit changes. */
+TESKVOG_API vogResult Tesk_vogsSortAscend_32f_I(float* pSrcDst, int len);
+TESKVOG_API vogResult Tesk_vogsSortAscend_64f_I(double* pSrcDst, int len);
+
+/* ---- Searching and replacing. A length of 0 is allowed; a negative one gives vogErrLengthRange. ---- */
+
+/** *pIndex is where the pattern first occurs in pSrc, or -1. An empty pattern is never found. */
+TESKVOG_API vogResult Tesk_vogsFind_8u(const uint8_t* pSrc, int len, const uint8_t* pPattern, int patternLen,
+                                       int* pIndex);
+TESKVOG_API vogResult Tesk_vogsFind_16u(const uint16_t* pSrc, int len, const uint16_t* pPattern, int patternLen,
+                                        int* pIndex);
+
+/** Copies pSrc to pDst with newVal in place of every oldVal. */
+TESKVOG_API vogResult Tesk_vogsReplaceC_16u(const uint16_t* pSrc, uint16_t* pDst, int len, uint16_t oldVal,
+                                            uint16_t newVal);
+
+/*
+ * ---- TIFF rows ----
+ *
+ * Plane 0 holds the high byte of each sample and plane 1 the low byte. A width below 1 gives vogErrImageStep.
+ */
+
+/** pDst[k] = pPlanes[0][k] * 256 + pPlanes[1][k]. */
+TESKVOG_API vogResult Tesk_vogiJoinRow_TIFF_8u16u_C1(const uint8_t* const pPlanes[2], uint16_t* pDst, int width);
+
+/** The reverse. The width is checked after pSrc and pPlanes, but before the two planes. */
+TESKVOG_API vogResult Tesk_vogiSplitRow_TIFF_16u8u_C1(const uint16_t* pSrc, uint8_t* const pPlanes[2], int width);
+
 #endif

@@ -31,6 +31,16 @@ void ownvogsConvert_32s16s_Krnl(const int32_t* src, int16_t* dst, int len) {
     mapOrStream<8>(longestCached32s16s, dst, len, [](I32x8 x) { return packSigned(x); }, src);
 }
 
+// One test of the summed magnitudes is cheaper than a clamp that next to no data need.
+Vec<float, 16> toFiniteFloats(Vec<double, 16> x) {
+    const auto pairs = absolute(lowHalf(x)) + absolute(highHalf(x));
+    if (anyLane(~I64x4(lowHalf(pairs) + highHalf(pairs) <= FLT_MAX))) [[unlikely]] {
+        const auto limit = splat<decltype(x)>(FLT_MAX);
+        x = maximum(-limit, minimum(limit, x));
+    }
+    return convert<float>(x);
+}
+
 F32x8 toUnitRange(I16x8 samples) {
     constexpr float step = 0x1.0001p-15F;  // the nearest to 2 / 65535
     return convert<float>(samples) * step + step / 2;
@@ -81,8 +91,7 @@ vogResult vogsConvert_32s16s(const int32_t* pSrc, int16_t* pDst, int len) {
 }
 
 vogResult vogsConvert_64f32f(const double* pSrc, float* pDst, int len) {
-    const auto limit = splat<F64x4>(FLT_MAX);
-    return checkAndMap(pDst, len, [=](F64x4 x) { return convert<float>(maximum(-limit, minimum(limit, x))); }, pSrc);
+    return checkAndMap<16>(pDst, len, [](auto x) { return toFiniteFloats(x); }, pSrc);
 }
 
 vogResult vogsSplitScaled_16s32f_D2L(const int16_t* pSrc, float* const* ppDst, int numChannels, int dstLen) {

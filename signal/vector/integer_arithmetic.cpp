@@ -19,18 +19,25 @@ struct Widened {
     I32x4 low, high;
 };
 
-Widened widened(U16x8 v) { return {I32x4(interleaveLow(v, U16x8{})), I32x4(interleaveHigh(v, U16x8{}))}; }
-Widened widened(I16x8 v) { return {I32x4(interleaveLow(v, v)) >> 16, I32x4(interleaveHigh(v, v)) >> 16}; }
+Widened exactSum(U16x8 a, U16x8 b) {
+    const U16x8 zeros{};
+    return {I32x4(interleaveLow(a, zeros)) + I32x4(interleaveLow(b, zeros)),
+            I32x4(interleaveHigh(a, zeros)) + I32x4(interleaveHigh(b, zeros))};
+}
+
+Widened exactSum(I16x8 a, I16x8 b) {
+    const auto ones = splat<I16x8>(1);
+    return {multiplyAddPairs(interleaveLow(a, b), ones), multiplyAddPairs(interleaveHigh(a, b), ones)};
+}
 
 // (a + b) * 2^-scaleFactor for a positive factor, which always fits the type.
 template <class V>
 V scaledDownSum(V a, V b, int scaleFactor) {
     // SSE2 packs with signed saturation only, so unsigned results pass through the signed range.
     constexpr int bias = std::is_signed_v<LaneOf<V>> ? 0 : 0x8000;
-    const Widened x = widened(a);
-    const Widened y = widened(b);
-    const I32x4 low = shiftRightToEven(x.low + y.low, scaleFactor);
-    const I32x4 high = shiftRightToEven(x.high + y.high, scaleFactor);
+    const Widened sum = exactSum(a, b);
+    const I32x4 low = shiftRightToEven(sum.low, scaleFactor);
+    const I32x4 high = shiftRightToEven(sum.high, scaleFactor);
     return V(packSigned(low - bias, high - bias)) ^ splat<V>(bias);
 }
 
@@ -82,7 +89,7 @@ void ownvogsAdd_16s_Sfs1(const int16_t* src1, const int16_t* src2, int16_t* dst,
 
 void ownvogsAdd_16s_SfsNeg(const int16_t* src1, const int16_t* src2, int16_t* dst, int len, int shift) {
     const auto scaledUpSum = [shift](I16x8 a, I16x8 b) {
-        const Widened sum = widened(addSaturated(a, b));
+        const Widened sum = exactSum(a, b);
         return packSigned(sum.low << shift, sum.high << shift);
     };
     mapLanes<lanes16>(dst, len, scaledUpSum, src1, src2);

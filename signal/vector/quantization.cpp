@@ -38,7 +38,7 @@ void quantize(const float* src, int16_t* dst, int len, int scaleFactor, Round ro
     mapLanes(dst, len, [=](F32x8 x) { return packSigned(round(x * first * second)); }, src);
 }
 
-F32x8 zeroIfNan(F32x8 y) { return F32x8(I32x8(y) & (y == y)); }
+F32x8 zeroIfNan(F32x8 y) { return F32x8(I32x8(y) & ~nanLanes(y)); }
 
 // Saturating a value is no invalid operation of the caller's, so the call does not leave that flag raised.
 constexpr uint32_t reportedFlags = mxcsr::allFlags & ~mxcsr::invalidFlag;

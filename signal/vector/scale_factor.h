@@ -29,7 +29,7 @@ V scaleUpSaturated(V v, int scaleFactor) {
     return v << std::min(shift, Limits::digits - 1) | V(v > largestThatFits);
 }
 
-// 2^exponent, which is a normal number of the type.
+// 2^exponent. One step below the normal exponents gives 0, and one step above them infinity.
 template <class Real>
 Real powerOfTwo(int exponent) {
     using Limits = std::numeric_limits<Real>;

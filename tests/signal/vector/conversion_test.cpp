@@ -1,4 +1,4 @@
-#include <xmmintrin.h>
+#include <pmmintrin.h>
 
 #include <cfloat>
 #include <climits>
@@ -85,9 +85,8 @@ TEST(Conversion, DoubleTo16BitsIsExactAtEveryFactor) {
 }
 
 TEST(Conversion, TheCallersControlBitsComeBack) {
-    constexpr unsigned denormalsAreZero = 0x40;
     const unsigned standard = _mm_getcsr() & ~_MM_EXCEPT_MASK;
-    const unsigned callers = standard | _MM_ROUND_DOWN | _MM_FLUSH_ZERO_ON | denormalsAreZero;
+    const unsigned callers = standard | _MM_ROUND_DOWN | _MM_FLUSH_ZERO_ON | _MM_DENORMALS_ZERO_ON;
     const float singles[] = {NAN, -INFINITY, 0x1p-149F};
     const double doubles[] = {NAN, -INFINITY, 2.5};
     for (const vogRoundMode mode : {0, 1, 2}) {

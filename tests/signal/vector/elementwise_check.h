@@ -24,6 +24,17 @@ void forEachLengthAndPlacement(Check check) {
     }
 }
 
+// routine(src, dst, len) must refuse a null pointer before a bad length, and write nothing then.
+template <class Src, class Dst, class Routine>
+void expectChecksTwoVectors(Routine routine) {
+    const Guarded<Src> src(1);
+    const Guarded<Dst> dst(1);
+    EXPECT_EQ(routine(nullptr, dst.data(), 0), vogErrNullPointer);
+    EXPECT_EQ(routine(src.data(), nullptr, 0), vogErrNullPointer);
+    EXPECT_EQ(routine(src.data(), dst.data(), 0), vogErrBadSize);
+    EXPECT_TRUE(dst.untouched());
+}
+
 // routine(src, dst, len) must give dst[k] = model(src[k]), in place too, and check its arguments in the usual order.
 template <class Src, class Dst = Src, class Routine, class Model>
 void expectUnary(Routine routine, Model model) {
@@ -40,12 +51,7 @@ void expectUnary(Routine routine, Model model) {
             EXPECT_TRUE(sameValues(src.values(), want)) << "in place";
         }
     });
-    const Guarded<Src> src(1);
-    const Guarded<Dst> dst(1);
-    EXPECT_EQ(routine(nullptr, dst.data(), 0), vogErrNullPointer);
-    EXPECT_EQ(routine(src.data(), nullptr, 0), vogErrNullPointer);
-    EXPECT_EQ(routine(src.data(), dst.data(), 0), vogErrBadSize);
-    EXPECT_TRUE(dst.untouched());
+    expectChecksTwoVectors<Src, Dst>(routine);
 }
 
 // routine(srcDst, len) must give srcDst[k] = model(srcDst[k]).

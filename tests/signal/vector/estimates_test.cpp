@@ -1,0 +1,227 @@
+// Division, square root, magnitude, phase and arctangent: the routines that start from the processor's estimates.
+#include <xmmintrin.h>
+
+#include <bit>
+#include <cfloat>
+#include <climits>
+
+#include "tests/signal/vector/elementwise_check.h"
+#include "tests/signal/vector/scaled_model.h"
+#include "tests/support/settings.h"
+
+namespace teskvog::test {
+namespace {
+
+// Zeros and infinities must be exact, with their signs; any NaN stands for any other.
+// The callers' bounds leave room for the estimates of other processors.
+testing::AssertionResult withinUlps(const std::vector<float>& got, const std::vector<double>& want, double ulps) {
+    return allMatch(got, want, [=](float a, double b) {
+        const auto rounded = static_cast<float>(b);
+        if (std::isnan(b)) return std::isnan(a);
+        if (b == 0 || std::isinf(rounded)) return bitsEqual(a, rounded);
+        return std::fabs(a - b) <= ulps * std::ldexp(1.0, std::max(std::ilogb(b), -126) - 23);
+    });
+}
+
+// Every exponent is as likely as any other, and one value in `rarity` is an awkward one.
+std::vector<float> anyMagnitude(size_t count, uint64_t seed, int rarity) {
+    return generate(count, seed, [=](Random& random) {
+        if (random.bits() % rarity == 0) return random.awkward<float>();
+        return std::ldexp(random.ordinary<float>(), random.between(-130, 127));
+    });
+}
+
+// check(len, placement, rarity) on short vectors, and on both sides of the lengths at which threads start.
+template <class Check>
+void forEachShape(Check check) {
+    const ScopedThreads threads(3);
+    for (const int rarity : {3, 100}) {
+        forEachLengthAndPlacement([&](int len, Placement placement) { check(len, placement, rarity); });
+        for (const int len : {2047, 2048, 4095, 4096, 50001}) check(len, atEnd, rarity);
+    }
+}
+
+double quotientOf(double dividend, double divisor) { return dividend / (divisor == 0 ? 0.0 : divisor); }
+
+vogResult divisionStatus(const std::vector<float>& divisors) {
+    return std::ranges::count(divisors, 0.0F) ? vogWarnZeroDivisor : vogOk;
+}
+
+TEST(Division, IsNearTheTrueQuotientOverTheWholeRange) {
+    forEachShape([](int len, Placement placement, int rarity) {
+        const auto divisors = anyMagnitude(len, len, rarity);
+        const auto dividends = anyMagnitude(len, len + 1, rarity);
+        std::vector<double> want(len);
+        std::ranges::transform(dividends, divisors, want.begin(), quotientOf);
+        const Guarded first(divisors, placement);
+        const Guarded second(dividends);
+        EXPECT_EQ(Tesk_vogsDiv_32f(first.data(), second.data(), first.data(), len), divisionStatus(divisors));
+        EXPECT_TRUE(withinUlps(first.values(), want, 2));
+
+        for (const float val : {3.0F, -1e38F, 0.0F, INFINITY}) {
+            std::ranges::transform(divisors, want.begin(), [=](float d) { return quotientOf(val, d); });
+            const Guarded src(divisors);
+            const Guarded<float> dst(len, placement);
+            EXPECT_EQ(Tesk_vogsDivCRev_32f(src.data(), dst.data(), len, val), divisionStatus(divisors));
+            EXPECT_EQ(Tesk_vogsDivCRev_32f_I(src.data(), len, val), divisionStatus(divisors));
+            EXPECT_TRUE(withinUlps(dst.values(), want, 2)) << val;
+            EXPECT_TRUE(withinUlps(src.values(), want, 2)) << val;
+        }
+    });
+}
+
+TEST(Division, ZeroOverZeroHasTwoNansAndIsNoInvalidOperation) {
+    const float zero = 0;
+    float quotient = 0;
+    _MM_SET_EXCEPTION_STATE(0);
+    Tesk_vogsDiv_32f(&zero, &zero, &quotient, 1);
+    EXPECT_EQ(std::bit_cast<uint32_t>(quotient), 0x7FBFFFFFU);
+    Tesk_vogsDivCRev_32f(&zero, &quotient, 1, 0);
+    EXPECT_EQ(std::bit_cast<uint32_t>(quotient), 0x7FC00000U);
+    EXPECT_FALSE(_MM_GET_EXCEPTION_STATE() & (_MM_EXCEPT_INVALID | _MM_EXCEPT_DIV_ZERO));
+}
+
+TEST(Division, NeighboursOfAZeroUnderAConstantAreRoundedCorrectly) {
+    auto divisors = randomBetween<float>(400, 1, 9);
+    std::vector<float> want;
+    for (size_t i = 0; i < divisors.size(); i += 4) divisors[i + i % 3] = 0;
+    for (const float d : divisors) want.push_back(7 / d);
+    const Guarded srcDst(divisors, atStart);
+    Tesk_vogsDivCRev_32f_I(srcDst.data(), 400, 7);
+    EXPECT_TRUE(sameBits(srcDst.values(), want));
+}
+
+TEST(Warnings, ComeFromEitherThread) {
+    const ScopedThreads threads(2);
+    constexpr int len = 4097;
+    std::vector<float> dst(len);
+    for (const int place : {0, 1000, len - 1}) {
+        std::vector<float> src(len, 1);
+        src[place] = 0;
+        EXPECT_EQ(Tesk_vogsDiv_32f(src.data(), src.data(), dst.data(), len), vogWarnZeroDivisor);
+        EXPECT_EQ(Tesk_vogsDivCRev_32f(src.data(), dst.data(), len, 1), vogWarnZeroDivisor);
+        src[place] = -1e-40F;
+        EXPECT_EQ(Tesk_vogsSqrt_32f(src.data(), dst.data(), len), vogWarnRootOfNegative);
+    }
+}
+
+TEST(SquareRoot, IsNearTheTrueRootOverTheWholeRange) {
+    forEachShape([](int len, Placement placement, int rarity) {
+        auto values = anyMagnitude(len, len, rarity);
+        if (rarity > 3) std::ranges::for_each(values, [](float& x) { x = std::fabs(x); });
+        std::vector<double> want(len);
+        std::ranges::transform(values, want.begin(), [](double x) { return std::sqrt(x); });
+        const bool negative = std::ranges::any_of(values, [](float x) { return x < 0; });
+        const Guarded srcDst(values, placement);
+        EXPECT_EQ(Tesk_vogsSqrt_32f(srcDst.data(), srcDst.data(), len), negative ? vogWarnRootOfNegative : vogOk);
+        EXPECT_TRUE(withinUlps(srcDst.values(), want, len < 32 ? 0.5 : 5));
+    });
+}
+
+TEST(SquareRoot, NeitherTrapsNorChangesTheCallersSettings) {
+    auto values = awkwardValues<float>(100);
+    const unsigned standard = _mm_getcsr();
+    const unsigned callers = (_MM_MASK_MASK & ~_MM_MASK_INVALID) | _MM_ROUND_UP;
+    _mm_setcsr(callers);
+    Tesk_vogsSqrt_32f(values.data(), values.data(), 100);
+    const unsigned after = _mm_getcsr();
+    _mm_setcsr(standard);
+    EXPECT_EQ(after & (~_MM_EXCEPT_MASK | _MM_EXCEPT_INVALID), callers);
+}
+
+// routine(complex parts) against model(re, im).
+template <class Complex, class Real, class Routine, class Model>
+auto runOnParts(const std::vector<Real>& parts, Placement placement, Routine routine, Model model) {
+    const int len = static_cast<int>(parts.size() / 2);
+    std::vector<decltype(model(Real{}, Real{}))> want(len);
+    for (int i = 0; i < len; ++i) want[i] = model(parts[2 * i], parts[2 * i + 1]);
+    const Guarded src(parts, placement);
+    const Guarded<Real> dst(len, placement);
+    EXPECT_EQ(routine(reinterpret_cast<const Complex*>(src.data()), dst.data(), len), vogOk);
+    return std::pair(dst.values(), want);
+}
+
+TEST(Magnitude, IsTheRootOfTheRoundedSumOfSquares) {
+    const auto model = [](auto re, auto im) { return std::sqrt(double{re * re + im * im}); };
+    forEachShape([&](int len, Placement placement, int rarity) {
+        for (const auto& parts : {anyMagnitude(2 * len, len, rarity), randomValues<float>(2 * len)}) {
+            const auto [got, want] = runOnParts<vogComplex32f>(parts, placement, Tesk_vogsMagnitude_32fc, model);
+            EXPECT_TRUE(withinUlps(got, want, 5));
+        }
+        const auto [got, want] =
+            runOnParts<vogComplex64f>(awkwardValues<double>(2 * len), placement, Tesk_vogsMagnitude_64fc, model);
+        EXPECT_TRUE(sameValues(got, want));
+    });
+}
+
+void expectExactMagnitudes(const std::vector<int16_t>& parts, Placement placement, int factor) {
+    const auto model = [=](long double re, long double im) {
+        return scaledTo<int16_t>(std::sqrt(re * re + im * im), factor);
+    };
+    const auto [got, want] =
+        runOnParts<vogComplex16s>(parts, placement, with(Tesk_vogsMagnitude_16sc_Sfs, factor), model);
+    EXPECT_TRUE(sameBits(got, want)) << "factor " << factor;
+}
+
+TEST(Magnitude, OfIntegersIsExactAtEveryFactor) {
+    forEachShape([](int len, Placement placement, int) {
+        expectExactMagnitudes(awkwardValues<int16_t>(2 * len), placement, 1);
+    });
+    // Parts of every size, with many zeros so that the roots are often whole and tie.
+    auto parts =
+        generate(20000, 1, [](Random& random) { return int16_t(random.ordinary<int16_t>() >> random.between(0, 20)); });
+    parts.insert(parts.end(), {-32768, -32768, -32768, 0, -32768, 1, 16384, 0, 32767, 181, 32766, 181, 32766, 182});
+    for (int factor = -16; factor <= 17; ++factor) expectExactMagnitudes(parts, atEnd, factor);
+    for (const int factor : {INT_MIN, INT_MAX}) expectExactMagnitudes(parts, atEnd, factor);
+}
+
+TEST(Phase, IsTheTrueAngleOverTheWholeRange) {
+    const auto model = [](double re, double im) {
+        return (re == 0 && im == 0) || (re == INFINITY && std::isfinite(im)) ? 0.0 : std::atan2(im, re);
+    };
+    forEachShape([&](int len, Placement placement, int rarity) {
+        for (const auto& parts : {anyMagnitude(2 * len, len, rarity), randomValues<float>(2 * len)}) {
+            const auto [got, want] = runOnParts<vogComplex32f>(parts, placement, Tesk_vogsPhase_32fc, model);
+            EXPECT_TRUE(withinUlps(got, want, 10));
+        }
+    });
+}
+
+TEST(Phase, ClearsTheInvalidAndUnderflowFlags) {
+    const vogComplex32f z{1, 1e-30F};
+    float angle = 0;
+    _MM_SET_EXCEPTION_STATE(_MM_EXCEPT_INVALID | _MM_EXCEPT_OVERFLOW);
+    Tesk_vogsPhase_32fc(&z, &angle, 1);
+    EXPECT_EQ(_MM_GET_EXCEPTION_STATE() & (_MM_EXCEPT_INVALID | _MM_EXCEPT_UNDERFLOW | _MM_EXCEPT_OVERFLOW),
+              unsigned{_MM_EXCEPT_OVERFLOW});
+}
+
+TEST(Arctangent, IsTheTrueAngleOverTheWholeRange) {
+    forEachShape([](int len, Placement placement, int rarity) {
+        for (const auto& values : {anyMagnitude(len, len, rarity), randomBetween<float>(len, -3, 3)}) {
+            std::vector<double> want(len);
+            std::ranges::transform(values, want.begin(), [](double x) { return x == 0 ? 0 : std::atan(x); });
+            const Guarded srcDst(values, placement);
+            EXPECT_EQ(Tesk_vogsArctan_32f(srcDst.data(), srcDst.data(), len), vogOk);
+            EXPECT_TRUE(withinUlps(srcDst.values(), want, 8));
+        }
+    });
+    std::vector<float> few{1, -std::numeric_limits<float>::signaling_NaN()};
+    Tesk_vogsArctan_32f(few.data(), few.data(), 2);
+    EXPECT_TRUE(sameBits(few, {0.785398185F, std::bit_cast<float>(0xFFC00000)}));
+}
+
+TEST(Estimates, ArgumentsAreCheckedInTheUsualOrder) {
+    expectChecksTwoVectors<float, float>(Tesk_vogsSqrt_32f);
+    expectChecksTwoVectors<float, float>(Tesk_vogsArctan_32f);
+    expectChecksTwoVectors<float, float>(with(Tesk_vogsDivCRev_32f, 1.0F));
+    expectChecksTwoVectors<float, float>(
+        [](const float* a, float* b, int len) { return Tesk_vogsDiv_32f(b, a, b, len); });
+    expectChecksTwoVectors<vogComplex32f, float>(Tesk_vogsMagnitude_32fc);
+    expectChecksTwoVectors<vogComplex32f, float>(Tesk_vogsPhase_32fc);
+    expectChecksTwoVectors<vogComplex64f, double>(Tesk_vogsMagnitude_64fc);
+    expectChecksTwoVectors<vogComplex16s, int16_t>(with(Tesk_vogsMagnitude_16sc_Sfs, 20));
+}
+
+}  // namespace
+}  // namespace teskvog::test
