@@ -1,0 +1,193 @@
+// What the FFT offers to the rest of the library beyond its exports.
+#include "signal/fft/kernels.h"
+#include "signal/fft/real_transforms.h"
+#include "signal/fft/sine_table.h"
+#include "tests/signal/fft/real_fft.h"
+#include "tests/support/compare.h"
+#include "tests/support/fourier.h"
+#include "tests/support/guarded.h"
+#include "tests/support/samples.h"
+
+namespace teskvog::test {
+namespace {
+
+using namespace teskvog::TESKVOG_BUILD;
+
+TEST(FftSizes, AreTheKnownOnes) {
+    struct Row {
+        int order, plan, init, work;
+    };
+    const auto check = [](auto getSizes, std::initializer_list<Row> rows) {
+        for (const Row want : rows) {
+            Row got{};
+            ASSERT_EQ(getSizes(want.order, vogFFTScaleNone, vogHintDefault, &got.plan, &got.init, &got.work), vogOk);
+            EXPECT_EQ(std::tie(got.plan, got.init, got.work), std::tie(want.plan, want.init, want.work)) << want.order;
+        }
+    };
+    check(ownvogsFFTGetSize_R_32f, {{4, 208, 0, 0},
+                                    {5, 384, 0, 0},
+                                    {7, 768, 0, 0},
+                                    {8, 2560, 0, 1088},
+                                    {10, 9088, 0, 4160},
+                                    {11, 17792, 2176, 8256},
+                                    {19, 2378112, 524416, 2097216},
+                                    {20, 2384768, 1048704, 262208},
+                                    {23, 18932096, 8388736, 2097216},
+                                    {24, 33911168, 16777344, 262208},
+                                    {29, 1080840576, 536871040, 524352}});
+    check(ownvogsFFTGetSize_R_64f, {{5, 512, 0, 0},
+                                    {8, 4608, 0, 2112},
+                                    {11, 34176, 4224, 16448},
+                                    {17, 1132928, 262272, 1048640},
+                                    {18, 2249088, 524416, 2097216},
+                                    {19, 2386304, 1048704, 262208},
+                                    {28, 1083196800, 536871040, 524352}});
+}
+
+template <class Plan>
+void expectFitsItsSizes(int order) {
+    SCOPED_TRACE(order);
+    FFTSizes sizes{};
+    ASSERT_EQ(getPlanSizes<Plan>(order, vogFFTScaleNone, 0, &sizes.plan, &sizes.init, &sizes.work), vogOk);
+    const Guarded<uint8_t> memory(sizes.plan, {Placement::start, 1});
+    const Guarded<uint8_t> initBuffer(sizes.init, {Placement::start, 1});
+    Plan* plan = nullptr;
+    EXPECT_EQ(initPlan(&plan, order, vogFFTScaleNone, 0, memory.data(), nullptr),
+              sizes.init ? vogErrNullPointer : vogOk);
+    ASSERT_EQ(initPlan(&plan, order, vogFFTScaleNone, 0, memory.data(), initBuffer.data()), vogOk);
+    int workBytes = -1;
+    EXPECT_EQ(getBufferSize(plan, &workBytes), vogOk);
+    EXPECT_EQ(workBytes, sizes.work);
+    EXPECT_EQ(freePlan(plan), vogOk);
+    EXPECT_EQ(freePlan(plan), vogErrKindMismatch);
+}
+
+TEST(FftSizes, HoldAPlanInTheCallersMemoryAtTheWorstAlignment) {
+    for (const int order : {4, 5, 7, 8, 10, 11, 17, 19, 20}) {
+        expectFitsItsSizes<vogsFFTPlan_R_32f>(order);
+        expectFitsItsSizes<vogsFFTPlan_R_64f>(order);
+    }
+}
+
+void expectSinesOfTheCLibrary(int order) {
+    const size_t quarter = lengthOf(order) / 4;
+    std::vector<float> want(quarter + 1);
+    for (size_t i = 0; i <= quarter; ++i) {
+        const double step = std::numbers::pi / 2 / quarter;
+        want[i] = static_cast<float>(i <= quarter / 2 ? std::sin(i * step) : std::cos((quarter - i) * step));
+    }
+    const Guarded<float> table(want.size());
+    ownvogsFFTInitSinCos_32f(order, table.data());
+    EXPECT_TRUE(sameBits(table.values(), want)) << order;
+}
+
+TEST(SineTables, HoldTheRoundedValuesOfTheCLibrary) {
+    for (const int order : {5, 10, 11, 20}) expectSinesOfTheCLibrary(order);
+}
+
+// Every angle of any table is one of these.
+TEST(SineTables, DISABLED_HoldThemAtEveryAngle) { expectSinesOfTheCLibrary(29); }
+
+// An impulse one value late comes out as the twiddles themselves.
+TEST(ComplexKernels, KeepTheirDoubleConstantsToTheLastBit) {
+    std::vector<double> data(128);
+    data[2] = 1;
+    ownvogsCFFTInv_Ord6_64fc(data.data(), data.data());
+    const double sines[] = {0.0,
+                            0.0980171403295606,
+                            0.19509032201612825,
+                            0.29028467725446233,
+                            0.3826834323650898,
+                            0.47139673682599764,
+                            0.5555702330196022,
+                            0.6343932841636455,
+                            0.7071067811865476};
+    for (size_t k = 0; k < std::size(sines); ++k) EXPECT_EQ(data[2 * k + 1], sines[k]) << k;
+}
+
+TEST(ComplexKernels, MatchTheReferenceAndScaleWhereTheySay) {
+    constexpr float factor = 0.3F;
+    const auto scaled = [](std::vector<float> values) {
+        for (float& value : values) value *= factor;
+        return values;
+    };
+    for (const auto& [table, sign] : {std::pair{complexForwardKernels32f, -1}, {complexInverseKernels32f, 1}}) {
+        for (int order = 0; order <= maxComplexKernelOrder; ++order) {
+            const auto run = [&, &kernels = table](const std::vector<float>& input, bool isScaled) {
+                const Guarded<float> data(input, {Placement::end, 1});
+                kernels.run(order, data.data(), data.data(), isScaled, factor);
+                return data.values();
+            };
+            const auto input = randomValues<float>(2 << order);
+            const auto* values = reinterpret_cast<const std::complex<float>*>(input.data());
+            const auto bins = referenceFft<double>({values, values + (1 << order)}, sign);
+            const auto* parts = reinterpret_cast<const double*>(bins.data());
+            EXPECT_TRUE(within(run(input, false), std::vector(parts, parts + input.size()), 2e-6)) << order;
+            EXPECT_TRUE(sameBits(run(input, true), order <= 4 ? scaled(run(input, false)) : run(scaled(input), false)));
+        }
+    }
+}
+
+// A layout is the CCS spectrum without its zeros, and perhaps with the last bin moved to second place.
+template <class Real>
+void expectSameAsCcs(auto forward, auto inverse, bool lastBinSecond) {
+    for (const int order : {0, 1, 2, 4, 5, 8}) {
+        SCOPED_TRACE(order);
+        const auto plan = makePlan<Real>(order, vogFFTScaleSqrt);
+        const auto signal = randomValues<Real>(size_t{1} << order);
+        std::vector<Real> spectrum(ccsLength(order));
+        std::vector<Real> back(signal.size());
+        Fft<Real>::forward(signal.data(), spectrum.data(), plan.get(), nullptr);
+        Fft<Real>::inverse(spectrum.data(), back.data(), plan.get(), nullptr);
+        spectrum.erase(spectrum.begin() + 1);
+        spectrum.resize(signal.size());
+        if (lastBinSecond && order > 0) std::rotate(spectrum.begin() + 1, spectrum.end() - 1, spectrum.end());
+
+        const auto check = [&](auto transform, const std::vector<Real>& input, const std::vector<Real>& want) {
+            const Guarded<Real> src(input);
+            const Guarded<Real> dst(want.size());
+            for (const auto* target : {&dst, &src}) {
+                EXPECT_EQ(transform(src.data(), target->data(), plan.get(), nullptr), vogOk);
+                EXPECT_TRUE(sameBits(target->values(), want));
+            }
+        };
+        check(forward, signal, spectrum);
+        check(inverse, spectrum, back);
+    }
+}
+
+TEST(SpectrumLayouts, HoldTheSameBitsAsCcs) {
+    expectSameAsCcs<float>(ownvogsFFTFwd_RToEndsFirst_32f, ownvogsFFTInv_EndsFirstToR_32f, true);
+    expectSameAsCcs<double>(ownvogsFFTFwd_RToEndsFirst_64f, ownvogsFFTInv_EndsFirstToR_64f, true);
+    expectSameAsCcs<float>(ownvogsFFTFwd_RToFreqOrder_32f, ownvogsFFTInv_FreqOrderToR_32f, false);
+}
+
+template <class Real>
+void expectProduct(vogResult (*multiply)(const Real*, Real*, int), bool freqOrderConjugate) {
+    for (const int len : {1, 2, 3, 4, 11, 38}) {
+        const auto s = randomValues<Real>(len, 1);
+        const auto d = randomValues<Real>(len, 2);
+        std::vector<Real> want(len);
+        for (int i = 0; i < len; ++i) want[i] = s[i] * d[i];
+        for (int i = freqOrderConjugate || len % 2 ? 1 : 2; i + 1 < len; i += 2) {
+            const Real im = freqOrderConjugate ? -d[i + 1] : d[i + 1];
+            want[i] = s[i] * d[i] - s[i + 1] * im;
+            want[i + 1] = s[i + 1] * d[i] + s[i] * im;
+        }
+        const Guarded<Real> src(s);
+        const Guarded<Real> srcDst(d);
+        EXPECT_EQ(multiply(nullptr, srcDst.data(), 0), vogErrNullPointer);
+        EXPECT_EQ(multiply(src.data(), srcDst.data(), 0), vogErrBadSize);
+        EXPECT_EQ(multiply(src.data(), srcDst.data(), len), vogOk);
+        EXPECT_TRUE(sameBits(srcDst.values(), want));
+    }
+}
+
+TEST(SpectrumProducts, MultiplyTheEndsAsRealsAndTheRestAsPairs) {
+    expectProduct(ownvogsMulEndsFirst_32f_I, false);
+    expectProduct(ownvogsMulEndsFirst_64f_I, false);
+    expectProduct(ownvogsMulFreqOrderConj_32f_I, true);
+}
+
+}  // namespace
+}  // namespace teskvog::test
