@@ -133,6 +133,7 @@ vogResult ownvogsCopy_8u(const uint8_t* pSrc, uint8_t* pDst, int len) {
 
 vogResult ownvogsCopy_16s(const int16_t* pSrc, int16_t* pDst, int len) { return copy(pSrc, pDst, len); }
 vogResult ownvogsCopy_32f(const float* pSrc, float* pDst, int len) { return copy(pSrc, pDst, len); }
+vogResult ownvogsCopy_64fc(const vogComplex64f* pSrc, vogComplex64f* pDst, int len) { return copy(pSrc, pDst, len); }
 vogResult vogsCopy_32f(const float* pSrc, float* pDst, int len) { return copy(pSrc, pDst, len); }
 vogResult vogsCopy_64f(const double* pSrc, double* pDst, int len) { return copy(pSrc, pDst, len); }
 

@@ -116,6 +116,8 @@ void zeroBytes(void* dst, size_t bytes) {
 
 vogResult ownvogsZero_8u(void* pDst, int len) { return zero(static_cast<uint8_t*>(pDst), len); }
 vogResult ownvogsZero_16s(int16_t* pDst, int len) { return zero(pDst, len); }
+vogResult ownvogsZero_32s(int32_t* pDst, int len) { return zero(pDst, len); }
+vogResult ownvogsZero_64fc(vogComplex64f* pDst, int len) { return zero(pDst, len); }
 vogResult vogsZero_32f(float* pDst, int len) { return zero(pDst, len); }
 vogResult vogsZero_64f(double* pDst, int len) { return zero(pDst, len); }
 

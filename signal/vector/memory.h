@@ -15,6 +15,7 @@ double* ownvogsMalloc_64f(int len);
 vogResult ownvogsCopy_8u(const uint8_t* pSrc, uint8_t* pDst, int len);
 vogResult ownvogsCopy_16s(const int16_t* pSrc, int16_t* pDst, int len);
 vogResult ownvogsCopy_32f(const float* pSrc, float* pDst, int len);
+vogResult ownvogsCopy_64fc(const vogComplex64f* pSrc, vogComplex64f* pDst, int len);
 
 // The arrays may overlap.
 void ownvogsMove_8u(const void* pSrc, void* pDst, size_t len);
@@ -24,6 +25,8 @@ vogResult ownvogsMove_64f(const double* pSrc, double* pDst, int len);
 
 vogResult ownvogsSet_16u(uint16_t val, uint16_t* pDst, int len);
 vogResult ownvogsZero_8u(void* pDst, int len);
+vogResult ownvogsZero_32s(int32_t* pDst, int len);
+vogResult ownvogsZero_64fc(vogComplex64f* pDst, int len);
 vogResult ownvogsZero_16s(int16_t* pDst, int len);
 inline vogResult zero16u(uint16_t* pDst, int len) { return ownvogsZero_16s(reinterpret_cast<int16_t*>(pDst), len); }
 

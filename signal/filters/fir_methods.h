@@ -1,0 +1,71 @@
+// The two methods of FIR filtering. Each filters the next len samples of a stream into an array that they do not
+// overlap, and leaves the last L samples in the delay buffer.
+#pragma once
+
+#include <algorithm>
+
+#include "core/library_init.h"
+#include "signal/filters/fir_state.h"
+#include "signal/filters/scaled_output.h"
+#include "signal/vector/memory.h"
+
+namespace teskvog::TESKVOG_BUILD {
+
+// ---- Direct. The forms for narrower samples use the staging area, up to the input copy. ----
+
+void directFIRSR_32f(const FirState32f& state, const float* src, float* dst, int len);
+void ownvogsFIRSR_64f(const FirState64f& state, const double* src, double* dst, int len);
+void directFIRSR64f_32f(const FirState64f& state, const float* src, float* dst, int len);
+void ownsFIRSR64f_16s_Sfs(const FirState64f& state, const int16_t* src, int16_t* dst, int len, int scaleFactor);
+
+// ---- Overlap-save, for a state with an FFT part. The status is the most negative of the transforms'. ----
+
+vogResult fftFIRSR_32f(const FirState32f& state, const float* src, float* dst, int len);
+vogResult fftFIRSR_64f(const FirState64f& state, const double* src, double* dst, int len);
+vogResult fftFIRSR64f_32f(const FirState64f& state, const float* src, float* dst, int len);
+vogResult fftFIRSR64f_16s_Sfs(const FirState64f& state, const int16_t* src, int16_t* dst, int len, int scaleFactor);
+
+// ---- What both methods need ----
+
+template <class State>
+int threadsFor(const State& state, ptrdiff_t samples) {
+    constexpr int longestUnshared = 1600;
+    return samples > longestUnshared ? std::min(state.threads, ownvogGetNumThreads()) : 1;
+}
+
+// From samples to the type of the taps, exactly.
+template <class Real>
+void widen(const Real* src, Real* dst, int count) {
+    copyElements(src, dst, count);
+}
+inline void widen(const float* src, double* dst, int count) { vogsConvert_32f64f(src, dst, count); }
+inline void widen(const int16_t* src, double* dst, int count) { vogsConvert_16s64f_Sfs(src, dst, count, 0); }
+
+// The caller's outputs, and the way back to their type.
+template <class Sample>
+struct FirOutput {
+    Sample* samples;
+    int scaleFactor = 0;
+
+    template <class Real>
+    void write(ptrdiff_t at, const Real* sums, int count) const {
+        if constexpr (std::is_same_v<Sample, Real>) {
+            copyElements(sums, samples + at, count);
+        } else if constexpr (std::is_same_v<Sample, float>) {
+            vogsConvert_64f32f(sums, samples + at, count);
+        } else {
+            ownsFIRScale_64f16s_Sfs(sums, samples + at, count, scaleFactor);
+        }
+    }
+};
+
+// Moves the delay line on by the samples of a call.
+template <class State, class Sample>
+void rememberSamples(const State& state, const Sample* src, int len) {
+    const int fresh = std::min(len, state.tapCount);
+    const int kept = state.tapCount - fresh;
+    moveElements(state.delayBuffer + fresh, state.delayBuffer, kept);
+    widen(src + (len - fresh), state.delayBuffer + kept, fresh);
+}
+
+}  // namespace teskvog::TESKVOG_BUILD
