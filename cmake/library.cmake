@@ -34,6 +34,12 @@ set_source_files_properties(core/processor.cpp PROPERTIES
 # An export is a bare jump, with no room for instrumentation.
 set_source_files_properties(core/exports.cpp PROPERTIES COMPILE_OPTIONS
                             "-fno-sanitize=all;-fno-sanitize-coverage=inline-8bit-counters,pc-table;-Wno-unused-command-line-argument")
+# Checking the index arithmetic of the butterflies' local arrays would keep those out of registers, and these files
+# would take four times as long to compile. Every access that they make to memory is still checked.
+if(TESKVOG_SANITIZE MATCHES undefined)
+    set_source_files_properties(signal/dft/first_stages.cpp signal/dft/twiddle_stages.cpp signal/dft/odd_real_stages.cpp
+                                signal/dft/small_lengths.cpp PROPERTIES COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
+endif()
 set_source_files_properties(core/library_init.cpp PROPERTIES COMPILE_OPTIONS -Wno-global-constructors)
 
 # The order matters: of a standard-library template that both builds use, the linker keeps the first copy, and that

@@ -1,11 +1,9 @@
 #include "signal/fft/plan.h"
 
-#include <cmath>
-
-#include "core/intrinsics.h"
 #include "core/routines.h"
 #include "signal/fft/bit_reversal.h"
 #include "signal/fft/recombination.h"
+#include "signal/fft/scaling_flag.h"
 #include "signal/fft/twiddle_tables.h"
 #include "signal/vector/memory.h"
 
@@ -18,23 +16,6 @@ int complexOrderOf(FFTPlanFamily family, int order) { return family.realInput ? 
 
 bool needsTables(FFTPlanFamily family, int order) {
     return order > (family.realInput ? maxRealKernelOrder : maxComplexKernelOrder);
-}
-
-// The processor's estimate, refined by one Newton step.
-float reciprocalRoot(float x) {
-    const float estimate = reciprocalRootEstimate(splat<F32x4>(x))[0];
-    return (estimate * -0.5F) * ((x * estimate) * estimate - 3);
-}
-
-double reciprocalRoot(double x) { return 1 / std::sqrt(x); }
-
-template <class Real>
-void setScaling(FFTPlan<Real>& plan, int flag) {
-    if (flag == vogFFTScaleNone) return;
-    const auto length = static_cast<Real>(lengthOf(plan.order));
-    plan.forwardScaled = flag != vogFFTScaleInverse;
-    plan.inverseScaled = flag != vogFFTScaleForward;
-    plan.factor = flag == vogFFTScaleSqrt ? reciprocalRoot(length) : 1 / length;
 }
 
 template <class Real>
@@ -94,7 +75,7 @@ vogResult fillPlan(FFTPlan<Real>& plan, FFTPlanFamily family, int order, int fla
     plan.hint = hint;
     if (!isScalingFlag(flag)) return vogErrScalingFlag;
     plan.kind = family.kind;
-    setScaling(plan, flag);
+    setScaling(plan, flag, lengthOf(order));
     if (!needsTables(family, order)) return vogOk;
 
     SineTable<Real> sines = builtInSines<Real>();
