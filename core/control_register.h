@@ -38,6 +38,13 @@ inline uint32_t readControlRegister() {
 
 inline void writeControlRegister(uint32_t value) { asm volatile("ldmxcsr %0" : : "m"(value) : "memory"); }
 
+// The x87 unit keeps exception flags of its own. Looking at them is much faster than clearing them.
+inline void clearX87Flags() {
+    uint16_t status = 0;
+    asm volatile("fnstsw %0" : "=a"(status));
+    if (status & 0xFF) asm volatile("fnclex");
+}
+
 // The same value, but neither computed later than this point nor used earlier.
 template <class T>
 T pinned(T value) {

@@ -61,6 +61,7 @@ inline I32x8 truncateToInt(F32x8 v) { return I32x8(_mm256_cvttps_epi32(v)); }
 inline I32x4 truncateToInt(F64x4 v) { return I32x4(_mm256_cvttpd_epi32(v)); }
 inline unsigned laneBits(I32x8 mask) { return _mm256_movemask_ps(F32x8(mask)); }
 inline unsigned laneBits(I64x4 mask) { return _mm256_movemask_pd(F64x4(mask)); }
+inline bool anyLane(I32x8 mask) { return !_mm256_testz_ps(F32x8(mask), F32x8(mask)); }
 
 #else
 
@@ -82,6 +83,50 @@ inline I32x4 truncateToInt(F64x4 v) {
 }
 inline unsigned laneBits(I32x8 mask) { return laneBits(lowHalf(mask)) | laneBits(highHalf(mask)) << 4; }
 inline unsigned laneBits(I64x4 mask) { return laneBits(lowHalf(mask)) | laneBits(highHalf(mask)) << 2; }
+
+#endif
+
+// ---- Instructions that SSE2 lacks, and their stand-ins ----
+
+// loadMasked and storeMasked touch the first `count` floats, 0 to 8, and no others.
+// ceilLanes and floorLanes ignore the rounding mode, quieten a NaN and raise the precision flag for a fraction.
+
+#ifdef __AVX__
+
+inline I32x8 firstLanes(ptrdiff_t count) {
+    static constexpr I32x8 masks[] = {
+        {0, 0, 0, 0, 0, 0, 0, 0},       {-1, 0, 0, 0, 0, 0, 0, 0},       {-1, -1, 0, 0, 0, 0, 0, 0},
+        {-1, -1, -1, 0, 0, 0, 0, 0},    {-1, -1, -1, -1, 0, 0, 0, 0},    {-1, -1, -1, -1, -1, 0, 0, 0},
+        {-1, -1, -1, -1, -1, -1, 0, 0}, {-1, -1, -1, -1, -1, -1, -1, 0}, {-1, -1, -1, -1, -1, -1, -1, -1}};
+    return masks[count];
+}
+
+inline F32x8 loadMasked(const float* p, ptrdiff_t count, F32x8 padding) {
+    const I32x8 mask = firstLanes(count);
+    return _mm256_blendv_ps(padding, _mm256_maskload_ps(p, __m256i(mask)), F32x8(mask));
+}
+inline void storeMasked(float* p, ptrdiff_t count, F32x8 v) { _mm256_maskstore_ps(p, __m256i(firstLanes(count)), v); }
+
+inline F32x8 ceilLanes(F32x8 v) { return _mm256_ceil_ps(v); }
+inline F32x8 floorLanes(F32x8 v) { return _mm256_floor_ps(v); }
+
+#else
+
+inline F32x8 loadMasked(const float* p, ptrdiff_t count, F32x8 padding) { return loadFirst(p, count, padding); }
+inline void storeMasked(float* p, ptrdiff_t count, F32x8 v) { storeFirst(p, count, v); }
+
+// `step` is 1 or -1.
+inline F32x8 wholeInDirection(F32x8 v, float step) {
+    const I32x8 mayHaveFraction = absolute(v) < 0x1p23F;
+    const F32x8 small = mayHaveFraction ? v : 0;  // larger lanes must raise no precision flag
+    const F32x8 truncated = convert<float>(truncateToInt(small));
+    const I32x8 fallsShort = step > 0 ? truncated < small : truncated > small;
+    const F32x8 whole = truncated + F32x8(fallsShort & I32x8(splat<F32x8>(step)));
+    return mayHaveFraction ? F32x8(I32x8(whole) | I32x8(signBits(v))) : v + 0.0F;
+}
+
+inline F32x8 ceilLanes(F32x8 v) { return wholeInDirection(v, 1); }
+inline F32x8 floorLanes(F32x8 v) { return wholeInDirection(v, -1); }
 
 #endif
 
