@@ -74,6 +74,7 @@ constexpr auto& ownvogsSet_32s_Krnl = cachedFill<int32_t>;
 constexpr auto& ownvogsSet_8u_KrnlNT = streamingFill<uint8_t>;
 constexpr auto& ownvogsSet_16u_KrnlNT = streamingFill<uint16_t>;
 constexpr auto& ownvogsSet_32s_KrnlNT = streamingFill<int32_t>;
+constexpr auto& ownvogsSet_64f_Krnl = streamingFill<double>;
 
 template <auto& cached, auto& streaming, class T>
 vogResult set(T val, T* pDst, int len) {
@@ -105,6 +106,12 @@ vogResult vogsSet_32s(int32_t val, int32_t* pDst, int len) {
 
 vogResult vogsSet_32f(float val, float* pDst, int len) {
     return vogsSet_32s(bitCast<int32_t>(val), reinterpret_cast<int32_t*>(pDst), len);
+}
+
+vogResult ownvogsSet_64f(double val, double* pDst, int len) {
+    if (const vogResult error = checkVectors(len, pDst)) return error;
+    ownvogsSet_64f_Krnl(val, pDst, len);
+    return vogOk;
 }
 
 void ownvogsZero_8u_Krnl(void* pDst, size_t bytes) { ownvogsSet_8u_Krnl(0, static_cast<uint8_t*>(pDst), bytes); }

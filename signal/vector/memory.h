@@ -24,6 +24,7 @@ vogResult ownvogsMove_32f(const float* pSrc, float* pDst, int len);
 vogResult ownvogsMove_64f(const double* pSrc, double* pDst, int len);
 
 vogResult ownvogsSet_16u(uint16_t val, uint16_t* pDst, int len);
+vogResult ownvogsSet_64f(double val, double* pDst, int len);
 vogResult ownvogsZero_8u(void* pDst, int len);
 vogResult ownvogsZero_32s(int32_t* pDst, int len);
 vogResult ownvogsZero_64fc(vogComplex64f* pDst, int len);

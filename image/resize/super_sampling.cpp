@@ -1,0 +1,69 @@
+// Finds the source pixels under a band, and chooses between the whole-ratio and the fractional kernels.
+#include "image/resize/super_sampling.h"
+
+#include <cmath>
+
+#include "image/resize/engines.h"
+
+namespace teskvog::TESKVOG_BUILD::resize {
+namespace {
+
+double fractionalPart(double value) { return value - std::trunc(value); }
+
+// Where a band begins along an axis.
+struct Start {
+    double edge;      // as a source coordinate
+    double pixel;     // that holds the edge
+    double fraction;  // of that pixel after the edge; 0 when the edge is its boundary
+
+    explicit Start(const Axis& axis)
+        : edge(static_cast<double>(axis.dstFirst) * axis.invFactor + axis.srcOffset),
+          pixel(std::floor(edge + boundaryTolerance)),
+          fraction(edge > pixel ? fractionalPart((1 - edge) + pixel) : 0) {}
+};
+
+bool isWhole(const Axis& axis) {
+    return fractionalPart(axis.invFactor) <= negligibleWeight && Start(axis).fraction <= negligibleWeight;
+}
+
+// Whatever a huge ratio has made of the rounding errors, the footprint meets the image.
+Footprint footprint(const Axis& axis, double start, double length, double fraction, double ratio) {
+    const auto begin = static_cast<ptrdiff_t>(std::clamp(start, 1 - length, static_cast<double>(axis.srcCount - 1)));
+    const ptrdiff_t end = begin + static_cast<ptrdiff_t>(length);
+    const ptrdiff_t insideBegin = std::max<ptrdiff_t>(begin, 0);
+    const ptrdiff_t insideEnd = std::min(end, axis.srcCount);
+    return {begin, insideBegin - begin, insideEnd - insideBegin, end - insideEnd, fraction, ratio};
+}
+
+Footprint wholeFootprint(const Axis& axis) {
+    const double ratio = std::floor(axis.invFactor);
+    return footprint(axis, std::floor(Start(axis).edge + 0.5), static_cast<double>(axis.dstCount) * ratio, 0, ratio);
+}
+
+// One pixel more for a start inside a pixel, and one for the rounding errors that a walk collects.
+double longestFootprint(const Axis& axis) { return std::ceil(static_cast<double>(axis.dstCount) * axis.invFactor) + 2; }
+
+Footprint fractionalFootprint(const Axis& axis) {
+    const Start start(axis);
+    return footprint(axis, start.pixel, longestFootprint(axis), start.fraction, axis.invFactor);
+}
+
+}  // namespace
+
+double superSamplingBytes(const Band& band) {
+    if (longestFootprint(band.y) > INT32_MAX) return INFINITY;
+    const bool wideSums =
+        band.format.elemType == vogiResizeType_8u && band.x.invFactor * band.y.invFactor > largestNarrowBox;
+    const ptrdiff_t sumBytes = wideSums ? sizeof(double) : band.format.realBytes();
+    return WorkArea::bytesFor(longestFootprint(band.x) * static_cast<double>(band.format.channels * sumBytes));
+}
+
+void superSample(const Band& band) {
+    if (isWhole(band.x) && isWhole(band.y)) {
+        wholeRatioKernels[band.format](band, wholeFootprint(band.x), wholeFootprint(band.y));
+    } else {
+        fractionalRatioKernels[band.format](band, fractionalFootprint(band.x), fractionalFootprint(band.y));
+    }
+}
+
+}  // namespace teskvog::TESKVOG_BUILD::resize

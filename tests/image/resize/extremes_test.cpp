@@ -1,0 +1,141 @@
+// Geometry at the limits of the tolerances, of the sums and of the buffer.
+#include <sys/mman.h>
+
+#include <climits>
+#include <numeric>
+
+#include "tests/image/resize/resize_call.h"
+#include "tests/support/allocations.h"
+#include "tests/support/compare.h"
+#include "tests/support/samples.h"
+#include "tests/support/settings.h"
+
+namespace teskvog::test {
+namespace {
+
+constexpr int antialias = vogResizeAntialias;
+
+std::vector<double> counting(size_t count) {
+    std::vector<double> values(count);
+    std::iota(values.begin(), values.end(), 0);
+    return values;
+}
+
+TEST(Extremes, ASamplePointBeyondTheImageTakesItsEdge) {
+    EXPECT_EQ(resized<Doubles>(counting(25), {{25, 1}, {3, 1}, 0.1, 1, -5e-11, 0}, vogInterpNearest),
+              (std::vector{5.0, 15.0, 24.0}));
+
+    // The tolerance of 1e-10 is here a hundred source pixels.
+    for (const int mode : {vogInterpNearest, vogInterpLinear, vogInterpCatmullRom, vogInterpLanczos}) {
+        for (const double shift : {0.5 + 5e-11, 0.5 - 5e-11}) {
+            const auto got = resized<Doubles>(counting(64), {{8, 8}, {1, 1}, 1e-12, 1e-12, shift, shift}, mode);
+            EXPECT_NEAR(got[0], shift > 0.5 ? 0 : 63, 1e-12) << mode;
+        }
+    }
+}
+
+TEST(Extremes, SuperSamplingWithinTheToleranceOfWholeNumbersMovesNothing) {
+    const struct {
+        Scene scene;
+        std::vector<double> want;
+    } cases[] = {
+        {{{6, 1}, {3, 1}, 0.5, 1, 1e-8, 0}, {0.5, 2.5, 4.5}}, {{{1, 6}, {1, 3}, 1, 0.5, 0, -1e-8}, {0.5, 2.5, 4.5}},
+        {{{1, 9}, {1, 3}, 1, 0.33333333}, {1, 4, 7}},         {{{9, 1}, {3, 1}, 1.0F / 3, 1}, {1, 4, 7}},
+        {{{5, 1}, {2, 1}, 0.4, 1, 4e-11, 0}, {0.8, 3.2}},
+    };
+    for (const auto& [scene, want] : cases) {
+        const auto src = counting(Doubles::elementsOf(scene.src));
+        EXPECT_TRUE(within(resized<Doubles>(src, scene, vogInterpSuper), want, 1e-6)) << scene;
+    }
+    // A box kernel that took its width from the exact ratio would write a pixel too many.
+    const Scene boxes{{66, 4}, {32, 2}, 1 / 2.00000005, 0.5};
+    EXPECT_TRUE(within(resized<Floats>(std::vector(264, 3.F), boxes, vogInterpSuper), std::vector(64, 3), 1e-6));
+}
+
+// Most of each box lies outside the image, where the edge repeats.
+TEST(Extremes, AnEvenToneSurvivesBoxesTooLargeFor32Bits) {
+    for (const double ratio : {4096.0, 8192.0, 4200.5}) {
+        const Scene scene{{4, 4}, {1, 1}, 1 / ratio, 1 / ratio, 0.5, 0.5};
+        EXPECT_EQ(resized<Bytes>(std::vector<uint8_t>(16, 255), scene, vogInterpSuper)[0], 255) << ratio;
+        EXPECT_EQ(resized<FourBytes>(std::vector<uint8_t>(64, 255), scene, vogInterpSuper)[3], 255) << ratio;
+    }
+    // Added in single precision, ones stop counting at 2^24.
+    const Scene tall{{16, 1}, {16, 1}, 1, 1 / 34000000.5, 0, 0.5};
+    EXPECT_EQ(resized<Bytes>(std::vector<uint8_t>(16, 1), tall, vogInterpSuper)[0], 1);
+}
+
+TEST(Extremes, ANanStaysWithinTheReachOfTheFilter) {
+    constexpr Scene scene{{60, 60}, {40, 40}, 2.0 / 3, 2.0 / 3};
+    std::vector<float> src(3600, 1);
+    src[0] = NAN;
+    for (const int mode : {vogInterpLinear, vogInterpCubic, vogInterpLanczos}) {
+        const auto got = resized<Floats>(src, scene, mode | antialias);
+        EXPECT_TRUE(std::isnan(got[0]));
+        for (int i = 0; i < 1600; ++i) ASSERT_TRUE((i / 40 < 4 && i % 40 < 4) || !std::isnan(got[i])) << i;
+    }
+}
+
+TEST(Extremes, OnlyAFootprintWiderThanTheRegionAllocates) {
+    const ScopedThreads alone(1);
+    const auto src = randomValues<uint8_t>(640 * 480);
+    {
+        const AllocationWatch watch;
+        resized<Bytes>(src, {{640, 480}, {320, 50}, 0.5, 0.5, 0, 0, {0, 0, 640, 100}}, vogInterpLanczos | antialias);
+        resized<Bytes>(src, {{640, 480}, {1, 1}, 1.0 / 640, 1.0 / 480}, vogInterpLanczos | antialias);
+        resized<Bytes>(src, {{640, 480}, {1, 1}, 1.0 / 640, 1.0 / 480}, vogInterpSuper);
+        EXPECT_EQ(watch.requests(), 0);
+    }
+    const Scene speck{{640, 480}, {1, 1}, 0.001, 0.001, 0.5, 0.5, {0, 0, 2, 2}};
+    for (const int interpolation : {int{vogInterpSuper}, vogInterpLinear | antialias}) {
+        const AllocationWatch failing(1);
+        EXPECT_EQ(resized<Bytes>(src, speck, interpolation, vogErrNoMemory)[0], background);
+    }
+}
+
+TEST(Extremes, TeamsOfAnySizeCoverTheRectangle) {
+    constexpr Scene scene{{32, 32}, {64, 64}, 2, 2};
+    const auto src = randomValues<float>(1024);
+    const auto want = resized<Floats>(src, scene, vogInterpLanczos);
+    const ScopedThreads moreThanRows(65);
+    // Inside the host's own region the runtime grants a team of one.
+#pragma omp parallel num_threads(2)
+    EXPECT_TRUE(sameBits(resized<Floats>(src, scene, vogInterpLanczos), want));
+#if !__has_feature(address_sanitizer)  // the OpenMP runtime leaks when it makes room for so many threads
+    EXPECT_TRUE(sameBits(resized<Floats>(src, scene, vogInterpLanczos), want));
+#endif
+}
+
+// Only the pages that hold pixels are ever touched.
+TEST(Extremes, RowsMayLieMoreThanFourGigabytesApart) {
+    constexpr int step = (1 << 30) + 1;
+    constexpr size_t reach = size_t{8} << 30;
+    constexpr vogImageRect whole{0, 0, 8, 8};
+    void* memory = mmap(nullptr, reach, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    auto* src = static_cast<uint8_t*>(memory);
+    uint8_t* dst = src + 64;
+    const auto pixels = randomValues<uint8_t>(64);
+    for (size_t y = 0; y < 8; ++y) std::copy_n(&pixels[y * 8], 8, src + y * step);
+
+    for (const int interpolation : {1, 2, 4, 8, 16, 2 | antialias}) {
+        ASSERT_EQ(Tesk_vogiResize_8u_C1R(src, {8, 8}, step, whole, dst, step, {8, 8}, 1, 0.95, interpolation), vogOk);
+        std::vector<uint8_t> got;
+        for (size_t y = 0; y < 8; ++y) got.insert(got.end(), dst + y * step, dst + y * step + 8);
+        EXPECT_EQ(got, resized<Bytes>(pixels, {{8, 8}, {8, 8}, 1, 0.95}, interpolation)) << interpolation;
+    }
+    munmap(memory, reach);
+}
+
+TEST(Extremes, ARegionMayEndBeyondTheLargestCoordinate) {
+    const uint8_t src[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const Guarded<uint8_t> dst(1), buffer(1 << 16);
+    // With a step of 0 every row is the same byte, and the last row to be written stays.
+    EXPECT_EQ(
+        Tesk_vogiResizeSqrPixel_8u_C1R(src, {1, 8}, 1, {0, 0, INT_MAX, INT_MAX}, dst.data(), 0, {0, INT_MAX - 3, 1, 8},
+                                       1, 1, 0, INT_MAX - 3, vogInterpNearest, buffer.data()),
+        vogOk);
+    EXPECT_EQ(dst.values()[0], 3);
+}
+
+}  // namespace
+}  // namespace teskvog::test
