@@ -153,8 +153,9 @@ void antialiasPass(const Band& band) {
             vertInner(ring, rows, y, band.dstRow<T>(y), columns.count);
             continue;
         }
-        for (ptrdiff_t k = 0; k < rows.lengths[y]; ++k)
+        for (ptrdiff_t k = 0; k < rows.lengths[y]; ++k) {
             accumulate(sums, ring.row(rowOfTap(k)), rows.slot(y)[k], rowLength);
+        }
         storeRow(sums, band.dstRow<T>(y), columns.count);
     }
 }
@@ -194,9 +195,8 @@ double antialiasingBytes(const Band& band) {
     const auto tableBytes = [&](const Axis& axis) {
         const auto count = static_cast<double>(axis.dstCount);
         const double firsts = count * sizeof(int32_t), lengths = firsts;
-        const double weights =
-            count * Stretch(band.mode, axis).taps * realBytes + WorkArea::alignment;  // with their lead
-        return WorkArea::bytesFor(firsts, lengths, weights);
+        const double lead = WorkArea::alignment;
+        return WorkArea::bytesFor(firsts, lengths, lead + count * Stretch(band.mode, axis).taps * realBytes);
     };
     const double row = static_cast<double>(band.x.dstCount * band.format.channels) * realBytes + WorkArea::alignment;
     const double ringRows = std::min(Stretch(band.mode, band.y).taps, static_cast<double>(band.y.srcCount));

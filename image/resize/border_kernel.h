@@ -59,8 +59,9 @@ void borderTile(const Band& band, const TapTable<Real>& columns, const TapTable<
     using Line = Vec<Real, borderTileWidth * channels>;
     constexpr bool alwaysMerging = std::is_same_v<Real, double>;
     ClampedTaps<Real, taps> across[borderTileWidth];
-    for (ptrdiff_t x = 0; x < xs.count; ++x)
+    for (ptrdiff_t x = 0; x < xs.count; ++x) {
         across[x] = {band.x, columns, xs.begin + x, alwaysMerging || rows.isInner(ys.begin)};
+    }
     const auto filterAcross = [&](ptrdiff_t y, Real* out) {
         const auto sample = [src = band.srcRow<T>(y)](ptrdiff_t x) { return loadPixel<Real, channels>(src, x); };
         for (ptrdiff_t x = 0; x < xs.count; ++x) store(out + x * channels, across[x].weigh(sample));

@@ -95,8 +95,9 @@ void fractionalRatio(const Band& band, const Footprint& columns, const Footprint
 // In a large enough area a float sum would stop growing.
 template <int channels, auto& extend>
 void fractionalRatioOfBytes(const Band& band, const Footprint& columns, const Footprint& rows) {
-    if (columns.ratio * rows.ratio > largestNarrowBox)
+    if (columns.ratio * rows.ratio > largestNarrowBox) {
         return fractionalRatio<uint8_t, channels, double>(band, columns, rows);
+    }
     fractionalRatio<uint8_t, channels, float, extend>(band, columns, rows);
 }
 

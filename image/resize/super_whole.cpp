@@ -90,8 +90,9 @@ template <int side>
 void averageSquares(const float* src, ptrdiff_t step, float* dst, ptrdiff_t width) {
     constexpr float scale = 1.0F / (side * side);
     ptrdiff_t x = 0;
-    for (; x + lanesOf<F32x8> <= width; x += lanesOf<F32x8>)
+    for (; x + lanesOf<F32x8> <= width; x += lanesOf<F32x8>) {
         store(dst + x, sumBoxes<F32x8, side, side>(src + x * side, step) * scale);
+    }
     for (; x < width; ++x) store(dst + x, sumBoxes<Vec<float, 1>, side, side>(src + x * side, step) * scale);
 }
 
@@ -145,8 +146,9 @@ void ownvogiResizeSuperInt_32f_C1R(const Band& band, const Footprint& columns, c
 // Where 32 bits could overflow the sums are doubles: exact for any image that fits in memory, and unable to wrap.
 template <int channels, auto& columnSums>
 void wholeRatioOfBytes(const Band& band, const Footprint& columns, const Footprint& rows) {
-    if (columns.ratio * rows.ratio > largestNarrowBox)
+    if (columns.ratio * rows.ratio > largestNarrowBox) {
         return wholeRatio<uint8_t, channels, double>(band, columns, rows);
+    }
     wholeRatio<uint8_t, channels, uint32_t, columnSums>(band, columns, rows);
 }
 

@@ -26,8 +26,9 @@ constexpr auto ownvogiResizeLanczosTable_32f = [] {
     std::array<float, lanczosLobes * samplesPerPixel + 2> table{1};
     for (int k = 1; k < lanczosLobes * samplesPerPixel; ++k) {
         const double angle = pi * k / samplesPerPixel;
-        if (k % samplesPerPixel)
+        if (k % samplesPerPixel) {
             table[k] = static_cast<float>(sincBySeries(angle) * sincBySeries(angle / lanczosLobes));
+        }
     }
     return table;
 }();

@@ -79,8 +79,8 @@ TESKVOG_API vogResult Tesk_vogiResizeGetBufSize_64f(vogImageRect srcRoi, vogImag
  *  - vogErrScaleRatio: 1 / factor or shift / factor is not finite;
  *  - vogErrBadSize: the query refuses these regions, or a factor is so small that the source pixels spanned by
  *    super-sampling, the taps of antialiasing, or the bytes that either works in would reach 2^31;
- *  - vogErrNoMemory: when one destination pixel draws on more than the whole source region, those two methods can
- *    outgrow pBuffer. They then allocate memory for the call, and this has failed.
+ *  - vogErrNoMemory: those two methods can outgrow pBuffer when the reach of one destination pixel rivals the whole
+ *    source region. They then allocate memory for the call, and this has failed.
  */
 TESKVOG_API vogResult Tesk_vogiResizeSqrPixel_8u_C1R(const uint8_t* pSrc, vogImageSize srcSize, int srcStep,
                                                      vogImageRect srcRoi, uint8_t* pDst, int dstStep,

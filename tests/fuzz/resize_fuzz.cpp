@@ -76,8 +76,9 @@ struct Call {
           xFactor(drawFactor(trial)),
           yFactor(trial.oneIn(2) ? xFactor : drawFactor(trial)),
           interpolation(drawInterpolation(trial)) {
-        if (trial.oneIn(2))
+        if (trial.oneIn(2)) {
             srcRoi = {trial.usually(0, 9), trial.usually(0, 9), trial.usually(1, 120), trial.usually(1, 120)};
+        }
         const auto origin = [&](int srcFirst) { return sameOrigin ? srcFirst : trial.between(0, 5); };
         dstRoi = {origin(srcRoi.x), origin(srcRoi.y), dstSize.width, dstSize.height};
 

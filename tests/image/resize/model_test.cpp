@@ -17,8 +17,9 @@ double cubicOf(double b, double c, double d) {
 
 double filter(int mode, double d) {
     const double angle = std::numbers::pi * d;
-    if (mode == vogInterpLanczos)
+    if (mode == vogInterpLanczos) {
         return d == 0 ? 1 : d < 3 ? 3 * std::sin(angle) * std::sin(angle / 3) / (angle * angle) : 0;
+    }
     if (mode == vogInterpLinear) return std::max(0.0, 1 - d);
     if (d >= 2) return 0;
     if (mode == vogInterpCubic) return (d - 1) * (d - 2) * (d < 1 ? (d + 1) / 2 : (3 - d) / 6);
@@ -58,8 +59,9 @@ std::map<int, Weights> axisModel(int srcCount, int srcFirst, int srcLength, int 
     std::map<int, Weights> axis;
     for (int pixel = dstFirst; pixel < dstFirst + dstLength; ++pixel) {
         const double centre = pixel + 0.5 - shift;
-        if (centre < srcFirst * factor - 1e-10 || centre > std::min(srcFirst + srcLength, srcCount) * factor + 1e-10)
+        if (centre < srcFirst * factor - 1e-10 || centre > std::min(srcFirst + srcLength, srcCount) * factor + 1e-10) {
             continue;
+        }
         axis[pixel] = weightsAt(pixel, factor, shift, srcCount, mode, antialias);
     }
     return axis;
