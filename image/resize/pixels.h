@@ -6,7 +6,8 @@
 
 namespace teskvog::TESKVOG_BUILD::resize {
 
-enum ElementType { vogiResizeType_8u = 0, vogiResizeType_32f = 2, vogiResizeType_64f = 4 };
+// No entry takes 16-bit images.
+enum ElementType { vogiResizeType_8u, vogiResizeType_16u, vogiResizeType_32f, vogiResizeType_16s, vogiResizeType_64f };
 
 struct PixelFormat {
     ElementType elemType;
