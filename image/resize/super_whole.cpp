@@ -52,20 +52,25 @@ template <class T, int channels, class Sum, auto& columnSums = sumDown<T, channe
 void wholeRatio(const Band& band, const Footprint& columns, const Footprint& rows) {
     const auto xRatio = static_cast<ptrdiff_t>(columns.ratio);
     const auto yRatio = static_cast<ptrdiff_t>(rows.ratio);
-    Sum* sums = WorkArea(band.pWork).take<Sum>(columns.length() * channels);
-    Sum* spanSums = sums + columns.skip * channels;
-    const auto spanOf = [&](ptrdiff_t row) { return spanInRow<T, channels>(band, columns, row); };
+    Sum* sums = WorkArea(band.pWork).takeRest<Sum>();
+    Sum* spanSums = sums + columns.spanOffset() * channels;
 
     for (ptrdiff_t y = 0; y < band.y.dstCount; ++y) {
         const ptrdiff_t top = rows.start + y * yRatio;
         if (top >= 0 && top + yRatio <= band.y.srcCount) {
-            columnSums(spanOf(top), band.srcStep, columns.span, yRatio, spanSums);
+            columnSums(spanInRow<T, channels>(band, columns, top), band.srcStep, columns.span, yRatio, spanSums);
         } else {
             zeroElements(spanSums, columns.span * channels);
-            for (ptrdiff_t row = top; row < top + yRatio; ++row) addRow(spanSums, spanOf(row), columns.span * channels);
+            addRows<T, channels>(spanSums, band, columns, top, yRatio);
         }
-        extendRow<Sum, channels>(sums, columns);
-        sumAcross<Sum, channels>(sums, xRatio, band.x.dstCount);
+        if (columns.overhangsFar()) {
+            for (ptrdiff_t x = 0; x < band.x.dstCount; ++x) {
+                store(sums + x * channels, plusOverhangingRun<Sum, channels>({}, sums, columns, x * xRatio, xRatio));
+            }
+        } else {
+            extendRow<Sum, channels>(sums, columns);
+            sumAcross<Sum, channels>(sums, xRatio, band.x.dstCount);
+        }
         storeMeans(band.dstRow<T>(y), sums, band.x.dstCount * channels, band.areaFactor);
     }
 }
