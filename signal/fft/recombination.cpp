@@ -16,7 +16,8 @@ constexpr bool hasTwoLevels(size_t m) {
     return m >= (std::is_same_v<Real, float> ? 262144 : 65536);
 }
 
-// The entries of splitWidth consecutive bins. Each two bins are second, first for floats; re, re, im, im for doubles.
+// The entries of splitWidth consecutive bins. Floats lie as pairs, with each two neighbouring bins exchanged; doubles
+// as the first parts of two bins and then their second parts.
 void storeEntries(float* p, Split<F32x8> w) {
     const auto swapped = [](F32x8 v) { return F32x8(swapPairs(F64x4(v))); };
     store(p, swapped(interleaveLow(w.re, w.im)));
@@ -37,16 +38,18 @@ SplitBlock<Real> withHalvingFolded(SplitBlock<Real> root) {
 
 // A step takes splitWidth bins from each end. Its lanes hold them in the order that needs the fewest shuffles:
 // 0 1 4 5 2 3 6 7 for floats and 0 2 1 3 for doubles, counted from the end inwards.
+template <int part, bool backwards, class V>
+V pickParts(V a, V b) {
+    return shuffle<lanesOf<V>>(a, b, [](int i) {
+        constexpr int half = lanesOf<V> / 2, values = half / 2;
+        const int value = backwards ? values - 1 - i % values : i % values;
+        return i % half / values * lanesOf<V> + i / half * half + 2 * value + part;
+    });
+}
+
 template <bool backwards, class V>
 Split<V> separate(V a, V b) {
-    constexpr int half = lanesOf<V> / 2;
-    const auto part = [&]<int which>() {
-        return shuffle<lanesOf<V>>(a, b, [](int i) {
-            const int value = backwards ? half / 2 - 1 - i % (half / 2) : i % (half / 2);
-            return i % half / (half / 2) * lanesOf<V> + i / half * half + 2 * value + which;
-        });
-    };
-    return { part.template operator()<0>(), part.template operator()<1>() };
+    return {pickParts<0, backwards>(a, b), pickParts<1, backwards>(a, b)};
 }
 
 Split<F32x8> loadEntries(const float* p) { return separate<true>(load<F32x8>(p), load<F32x8>(p + 8)); }
