@@ -28,7 +28,13 @@ struct MatrixTwiddles {
         if (row == 0) return z;
         const auto along = z * load<Wide<Real>>(&straight[row][2 * column]);
         const auto across = swapPairs(z) * load<Wide<Real>>(&crossed[row][2 * column]);
-        return direction == Direction::forward ? along + across : along - across;
+        const auto product = direction == Direction::forward ? along + across : along - across;
+        if constexpr (std::is_same_v<Real, float> && columns == 4) {
+            // Here column 0 is spared its product with 1 + 0i, which would turn -0 into 0 and an infinity into a NaN.
+            return shuffle<8>(z, product, [](int i) { return i < 2 ? i : 8 + i; });
+        } else {
+            return product;
+        }
     }
 };
 

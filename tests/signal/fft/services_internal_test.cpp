@@ -1,5 +1,6 @@
 // What the FFT offers to the rest of the library beyond its exports.
 #include "signal/fft/kernels.h"
+#include "signal/fft/large_core.h"
 #include "signal/fft/real_transforms.h"
 #include "signal/fft/sine_table.h"
 #include "tests/signal/fft/real_fft.h"
@@ -88,6 +89,22 @@ TEST(SineTables, HoldTheRoundedValuesOfTheCLibrary) {
 // Every angle of any table is one of these.
 TEST(SineTables, DISABLED_HoldThemAtEveryAngle) { expectSinesOfTheCLibrary(29); }
 
+// The last pass is of radix 8, so an impulse one value late shows that pass's root an eighth of the way along.
+template <class Real>
+Real rootHalfOfLargeCore(auto transform, int order) {
+    const auto plan = makePlan<Real>(order + 1);
+    std::vector<Real> data(2 << order);
+    const Scratch<Real> work(data.size());
+    data[2] = 1;
+    transform(data.data(), data.data(), lengthOf(order), plan->twiddles, plan->bitReversal, work.data());
+    return data[data.size() / 8];
+}
+
+TEST(LargeCores, KeepTheirRootsThatAreOneUnitOff) {
+    EXPECT_EQ(rootHalfOfLargeCore<float>(ownvogsCFFTFwdLarge_32fc, 7), std::nextafter(std::sqrt(0.5F), 1.0F));
+    EXPECT_EQ(rootHalfOfLargeCore<double>(ownvogsCFFTFwdLarge_64fc, 9), std::nextafter(std::sqrt(0.5), 0.0));
+}
+
 // An impulse one value late comes out as the twiddles themselves.
 TEST(ComplexKernels, KeepTheirDoubleConstantsToTheLastBit) {
     std::vector<double> data(128);
@@ -103,6 +120,17 @@ TEST(ComplexKernels, KeepTheirDoubleConstantsToTheLastBit) {
                             0.6343932841636455,
                             0.7071067811865476};
     for (size_t k = 0; k < std::size(sines); ++k) EXPECT_EQ(data[2 * k + 1], sines[k]) << k;
+}
+
+TEST(ComplexKernels, OfUpTo16FloatsCarryAnInfiniteImpulseToEveryBin) {
+    for (int order = 0; order <= 4; ++order) {
+        std::vector<float> data(2 << order);
+        data[0] = INFINITY;
+        std::vector<float> want = data;
+        for (size_t at = 0; at < want.size(); at += 2) want[at] = INFINITY;
+        complexForwardKernels32f.plain[order](data.data(), data.data());
+        EXPECT_EQ(data, want) << order;
+    }
 }
 
 template <class Real>
