@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/intrinsics.h"
+#include "core/precision.h"
 
 namespace teskvog::TESKVOG_BUILD::resize {
 
@@ -31,15 +32,6 @@ struct PerFormat {
 // The precision of weights and filtered rows.
 template <class T>
 using RealFor = std::conditional_t<std::is_same_v<T, double>, double, float>;
-
-template <class Real, class ForFloat, class ForDouble>
-constexpr auto& byPrecision(ForFloat& forFloat, ForDouble& forDouble) {
-    if constexpr (std::is_same_v<Real, float>) {
-        return forFloat;
-    } else {
-        return forDouble;
-    }
-}
 
 // Pixel x of a row, a lane for each channel.
 template <class Lane, int channels, class T>

@@ -1,7 +1,7 @@
 // Super-sampling by whole ratios: each destination pixel is the mean of a box of source pixels.
 #include <array>
 
-#include "image/resize/row_blocks.h"
+#include "core/blocks.h"
 #include "image/resize/super_sampling.h"
 #include "signal/vector/memory.h"
 
@@ -12,7 +12,8 @@ namespace {
 template <class T, int channels, class Sum>
 [[gnu::always_inline]] inline void sumDown(const T* src, ptrdiff_t step, ptrdiff_t width, ptrdiff_t rowCount,
                                            Sum* sums) {
-    forEachBlock<Sum>(width * channels, [&]<class V>(V sum, ptrdiff_t i) {
+    coverWithBlocks<Sum>(0, width * channels, [&]<class V>(ptrdiff_t i) {
+        V sum{};
         for (ptrdiff_t y = 0; y < rowCount; ++y) sum += convert<Sum>(load<Vec<T, lanesOf<V>>>(rowAt(src, step, y) + i));
         store(sums + i, sum);
     });

@@ -1,7 +1,7 @@
 // FIR filtering in the time domain.
 #include "core/addresses.h"
+#include "core/blocks.h"
 #include "core/team.h"
-#include "signal/filters/blocks.h"
 #include "signal/filters/fir_kernels.h"
 #include "signal/filters/fir_methods.h"
 
@@ -45,7 +45,7 @@ void filterChunk(const FirState64f& state, const Sample* src, FirOutput<Sample> 
 
 template <auto& kernel, class Sample>
 void filterInChunks(const FirState64f& state, const Sample* src, Sample* dst, int len, int scaleFactor = 0) {
-    forEachBlock(len, directChunk, [&](ptrdiff_t at, int count) {
+    forEachChunk(len, directChunk, [&](ptrdiff_t at, int count) {
         filterChunk<kernel, Sample>(state, src + at, {dst + at, scaleFactor}, count);
     });
 }
