@@ -4,6 +4,7 @@
 
 #include "core/simd.h"
 #include "signal/dft/base_twiddles.h"
+#include "signal/dft/chirp_z.h"
 #include "signal/dft/complex_fft.h"
 #include "signal/dft/dft_transforms.h"
 #include "signal/dft/direct_dft.h"
@@ -105,6 +106,21 @@ TEST(Dft, DirectSumsOfEvenLengths) {
         Tesk_vogsFree(table);
         Tesk_vogsFree(base);
     }
+}
+
+// A real plan of even length has the chirp of half of it, so this takes a complex plan.
+TEST(Dft, RealChirpOfAnEvenLength) {
+    constexpr int length = 106;
+    vogsDFTPlan_C_32fc* plan = nullptr;
+    ASSERT_EQ(ownvogsDFTInitAlloc_C_32fc(&plan, length, vogFFTScaleNone, 0), vogOk);
+    const Guarded data(randomValues<float>(length));
+    auto want = definingSums(data.values(), 1, length / 2 + 1, -1, 1);
+    want[1] = want[length];
+    want.resize(length);
+    const Guarded<uint8_t> work(plan->workSize, atStart);
+    EXPECT_EQ(ownvogsDFTChirp_R_32f(plan, data.data(), data.data(), work.data()), vogOk);
+    EXPECT_TRUE(within(data.values(), want, 1e-6 * peakOf(want)));
+    ownvogsDFTFree_C_32fc(plan);
 }
 
 // The constants are the nearest floats, the products are summed in ascending order, and input 0 is added last.
