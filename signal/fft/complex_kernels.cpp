@@ -94,8 +94,9 @@ void transform(const Real* src, Real* dst, auto... factor) {
     constexpr int points = 1 << order;
     // The smaller kernels apply their factor last and the larger ones first, which rounds differently.
     constexpr bool factorLast = order <= (std::is_same_v<Real, float> ? 4 : 2);
-    const auto scaleInput = [=](auto z) { return factorLast ? z : (z * ... * factor); };
-    const auto scaleOutput = [=](auto z) { return factorLast ? (z * ... * factor) : z; };
+    const auto scale = [=](auto z) { return (z * ... * factor); };
+    const auto scaleInput = [=](auto z) { return factorLast ? z : scale(z); };
+    const auto scaleOutput = [=](auto z) { return factorLast ? scale(z) : z; };
     if constexpr (order <= 3) {
         butterfly<points, direction>([&](int j) { return scaleInput(load<Split<Real>>(src + 2 * j)); },
                                      [&](int k, Split<Real> z) { store(dst + 2 * k, scaleOutput(z)); },
