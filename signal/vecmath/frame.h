@@ -19,7 +19,7 @@ namespace teskvog::TESKVOG_BUILD {
 
 struct Lanes {
     F32x8 value;
-    I32x8 marked{};  // frame H looks only at the top bit of a lane
+    I32x8 marked{};
 };
 
 // Hears of each element that drew a warning, after its result was written. Whatever it leaves there is kept.

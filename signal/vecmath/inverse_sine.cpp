@@ -13,26 +13,23 @@ namespace {
 constexpr float firstOrder = 0.25000003F;
 constexpr float secondOrder = -0.0937500298F;
 
-// Multiplications are the bottleneck here. Carrying w and the polynomial's argument z four times too large turns one of
-// them into an addition, and changes no rounding.
 // Worst error 3.42e-7, at 0.508986652.
 Lanes inverseSine(F32x8 x) {
     const F32x8 a = absolute(x);
-    const F32x8 fourW = 2.0F - (a + a);
-    const F32x8 fourZ = minimum((a + a) * (a + a), fourW);
-    const F32x8 upper = horner(fourZ, 0.0426903032F / 1024, 0.0238239374F / 256) * (fourZ * fourZ) +
-                        horner(fourZ, 0.0455576926F / 64, 0.0749436766F / 16);
-    const F32x8 excess = (upper * fourZ + 0.166667923F / 4) * fourZ;
+    const F32x8 twiceW = 1.0F - a;
+    const F32x8 w = twiceW * 0.5F;
+    const F32x8 z = minimum(a * a, w);
+    const F32x8 upper = horner(z, 0.0426903032F, 0.0238239374F) * (z * z) + horner(z, 0.0455576926F, 0.0749436766F);
+    const F32x8 excess = (upper * z + 0.166667923F) * z;
 
-    const F32x8 estimate = reciprocalRootEstimate(fourW);
-    const F32x8 s = fourW * estimate;
-    const F32x8 halfE = fourW * (estimate * estimate) - 1.0F;
-    const F32x8 minusTwoRoots = horner(halfE, 4 * secondOrder, 2 * firstOrder) * (s * halfE) - s;
+    const F32x8 estimate = reciprocalRootEstimate(w);
+    const F32x8 s = twiceW * estimate;
+    const F32x8 e = twiceW * (estimate * estimate) - 2.0F;
+    const F32x8 minusTwoRoots = horner(e, secondOrder, firstOrder) * (s * e) - s;
 
     const I32x8 large = ~(a < 0.5F);
     const F32x8 t = large ? minusTwoRoots : a;
-    const auto fromOneOn = I32x8(s);  // there s is defaultNan, whose sign bit is set
-    return {flipSigns((excess * t + t) + where(large, halfPi), signBits(x)), fromOneOn};
+    return {flipSigns((excess * t + t) + where(large, halfPi), signBits(x)), a >= 1.0F};
 }
 
 // Worst error 3.20e-5, at 0.999992013.
@@ -70,9 +67,8 @@ vogResult ownvogsAcos_32f_Special(const float* pX, float* pResult) { return atEn
 
 }  // namespace
 
-// Three vectors a block: a fourth would not fit the registers.
 vogResult ownvogsAsin_32f_A11(const float* pSrc, float* pDst, int len) {
-    return runFrameH<24, inverseSine, ownvogsAsin_32f_Special>(pDst, len, pSrc);
+    return runFrameH<32, inverseSine, ownvogsAsin_32f_Special>(pDst, len, pSrc);
 }
 
 vogResult ownvogsAcos_32f_A11(const float* pSrc, float* pDst, int len) {
