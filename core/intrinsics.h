@@ -110,6 +110,8 @@ inline void storeMasked(float* p, ptrdiff_t count, F32x8 v) { _mm256_maskstore_p
 inline F32x8 ceilLanes(F32x8 v) { return _mm256_ceil_ps(v); }
 inline F32x8 floorLanes(F32x8 v) { return _mm256_floor_ps(v); }
 
+inline I32x8 signExtended(I16x8 v) { return convert<int32_t>(v); }
+
 #else
 
 inline F32x8 loadMasked(const float* p, ptrdiff_t count, F32x8 padding) { return loadFirst(p, count, padding); }
@@ -127,6 +129,12 @@ inline F32x8 wholeInDirection(F32x8 v, float step) {
 
 inline F32x8 ceilLanes(F32x8 v) { return wholeInDirection(v, 1); }
 inline F32x8 floorLanes(F32x8 v) { return wholeInDirection(v, -1); }
+
+// For a plain conversion the compiler unpacks into any idle register, and each round of a loop waits for the last.
+inline I32x8 signExtended(I16x8 v) {
+    const I16x8 signs = v >> 15;
+    return concat(I32x4(interleaveLow(v, signs)), I32x4(interleaveHigh(v, signs)));
+}
 
 #endif
 
