@@ -143,6 +143,20 @@ bool anyLane(Mask mask) {
     return laneBits(mask) != 0;
 }
 
+// ---- For kernels that budget their registers, and whose lanes never meet ----
+
+#ifdef __AVX__
+using FloatRegister = F32x8;
+#else
+using FloatRegister = F32x4;
+#endif
+
+// The same value, which the compiler must compute here and cannot put off until it is needed.
+inline FloatRegister computedNow(FloatRegister v) {
+    asm volatile("" : "+x"(v));
+    return v;
+}
+
 // ---- Stores that bypass the cache ----
 
 // p is aligned to the size of the vector. Other threads see the data after finishStreaming().
