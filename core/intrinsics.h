@@ -112,6 +112,8 @@ inline F32x8 ceilLanes(F32x8 v) { return _mm256_ceil_ps(v); }
 inline F32x8 floorLanes(F32x8 v) { return _mm256_floor_ps(v); }
 inline F32x8 nearestWhole(F32x8 v) { return _mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION); }
 
+inline I32x8 signExtended(I16x8 v) { return convert<int32_t>(v); }
+
 #else
 
 inline F32x8 loadMasked(const float* p, ptrdiff_t count, F32x8 padding) { return loadFirst(p, count, padding); }
@@ -131,11 +133,31 @@ inline F32x8 ceilLanes(F32x8 v) { return wholeInDirection(v, 1); }
 inline F32x8 floorLanes(F32x8 v) { return wholeInDirection(v, -1); }
 inline F32x8 nearestWhole(F32x8 v) { return (v + 0x1.8p23F) - 0x1.8p23F; }
 
+// For a plain conversion the compiler unpacks into any idle register, and each round of a loop waits for the last.
+inline I32x8 signExtended(I16x8 v) {
+    const I16x8 signs = v >> 15;
+    return concat(I32x4(interleaveLow(v, signs)), I32x4(interleaveHigh(v, signs)));
+}
+
 #endif
 
 template <class Mask>
 bool anyLane(Mask mask) {
     return laneBits(mask) != 0;
+}
+
+// ---- For kernels that budget their registers, and whose lanes never meet ----
+
+#ifdef __AVX__
+using FloatRegister = F32x8;
+#else
+using FloatRegister = F32x4;
+#endif
+
+// The same value, which the compiler must compute here and cannot put off until it is needed.
+inline FloatRegister computedNow(FloatRegister v) {
+    asm volatile("" : "+x"(v));
+    return v;
 }
 
 // ---- Stores that bypass the cache ----
