@@ -85,7 +85,10 @@ Terms nextRows(Walk& walk, const Footprint& rows) {
 template <class T, int channels, class Real>
 void sumDown(Real* sums, const Band& band, const Footprint& columns, Terms rows) {
     const ptrdiff_t count = columns.span * channels;
-    if (rows.first > 0 && rows.first + rows.count < band.y.srcCount) {
+    // One pass keeps the sums in registers. Many rows of bytes are faster one after the other.
+    constexpr ptrdiff_t mostByteRows = channels == 1 ? 8 : 1;
+    const bool onePass = std::is_floating_point_v<T> || rows.count <= mostByteRows;
+    if (onePass && rows.first > 0 && rows.first + rows.count < band.y.srcCount) {
         const T* src = spanInRow<T, channels>(band, columns, 0);
         const ptrdiff_t step = band.srcStep;
         return coverWithBlocks<Real>(0, count, [=]<class V>(ptrdiff_t i) {
