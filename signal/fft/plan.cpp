@@ -15,7 +15,7 @@ constexpr int alignment = blockAlignment;
 int complexOrderOf(FFTPlanFamily family, int order) { return family.realInput ? order - 1 : order; }
 
 bool needsTables(FFTPlanFamily family, int order) {
-    return order > (family.realInput ? maxRealKernelOrder : maxComplexKernelOrder);
+    return family.realInput ? order >= minRecombinedOrder : order > maxComplexKernelOrder;
 }
 
 template <class Real>

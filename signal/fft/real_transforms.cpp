@@ -92,7 +92,7 @@ void inverseByHalfLength(const FFTPlan<Real>& plan, const Real* src, Real* dst, 
 template <auto& byKernel, auto& byHalfLength, class Real, class Plan>
 vogResult transform(const Real* pSrc, Real* pDst, const Plan* pPlan, uint8_t* pBuffer) {
     if (const vogResult error = checkPlan(pPlan, pSrc, pDst)) return error;
-    if (pPlan->order <= maxRealKernelOrder) {
+    if (pPlan->order < minRecombinedOrder) {
         byKernel(*pPlan, pSrc, pDst);
         return vogOk;
     }

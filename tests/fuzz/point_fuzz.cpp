@@ -78,7 +78,9 @@ void exercise(Trial& trial) {
         copyMasked,
         blockMinMax,
     });
-    call(trial, {trial.length(400), trial.length(60)});
+    const bool bypassesCache = trial.oneIn(128);
+    call(trial, bypassesCache ? vogImageSize{trial.between(1000, 1063), 525}
+                              : vogImageSize{trial.length(400), trial.length(60)});
 }
 
 }  // namespace teskvog::test
