@@ -12,6 +12,10 @@ constexpr int long32fFromTaps = 32;
 constexpr int long64fFromTaps = 16;
 constexpr int long64fFromLength = 512;
 
+// Moves the delay line on by `count` samples that have been joined to it.
+void dropOldest(float* buffer, int count, int tapCount) { ownvogsMove_32f(buffer + count, buffer, tapCount); }
+void dropOldest(double* buffer, int count, int tapCount) { ownvogsMove_64f(buffer + count, buffer, tapCount); }
+
 // The first outputs of a pass need the history, so their samples are joined to it in the delay buffer. Calls
 // fromBuffer(run, count) for those and fromSource(run, first output, count) for the others, if there are any.
 template <class State, class Sample, class FromBuffer, class FromSource>
@@ -19,7 +23,7 @@ void directPass(const State& state, const Sample* src, int len, FromBuffer fromB
     const int joined = len <= state.directBlockLimit ? len : state.directBlockLimit - 1;
     widen(src, state.delayBuffer + state.tapCount, joined);
     fromBuffer(state.delayBuffer + 1, joined);
-    if (joined == len) return moveElements(state.delayBuffer + len, state.delayBuffer, state.tapCount);
+    if (joined == len) return dropOldest(state.delayBuffer, len, state.tapCount);
     rememberSamples(state, src, len);
     fromSource(src + (joined - (state.tapCount - 1)), joined, len - joined);
 }
