@@ -90,6 +90,7 @@ inline unsigned laneBits(I64x4 mask) { return laneBits(lowHalf(mask)) | laneBits
 
 // loadMasked and storeMasked touch the first `count` floats, 0 to 8, and no others.
 // ceilLanes and floorLanes ignore the rounding mode, quieten a NaN and raise the precision flag for a fraction.
+// nearestWhole is for magnitudes below 2^22 under rounding to nearest; the sign of a zero result is open.
 
 #ifdef __AVX__
 
@@ -109,6 +110,9 @@ inline void storeMasked(float* p, ptrdiff_t count, F32x8 v) { _mm256_maskstore_p
 
 inline F32x8 ceilLanes(F32x8 v) { return _mm256_ceil_ps(v); }
 inline F32x8 floorLanes(F32x8 v) { return _mm256_floor_ps(v); }
+inline F32x8 nearestWhole(F32x8 v) { return _mm256_round_ps(v, _MM_FROUND_CUR_DIRECTION); }
+
+inline I32x8 signExtended(I16x8 v) { return convert<int32_t>(v); }
 
 #else
 
@@ -127,12 +131,33 @@ inline F32x8 wholeInDirection(F32x8 v, float step) {
 
 inline F32x8 ceilLanes(F32x8 v) { return wholeInDirection(v, 1); }
 inline F32x8 floorLanes(F32x8 v) { return wholeInDirection(v, -1); }
+inline F32x8 nearestWhole(F32x8 v) { return (v + 0x1.8p23F) - 0x1.8p23F; }
+
+// For a plain conversion the compiler unpacks into any idle register, and each round of a loop waits for the last.
+inline I32x8 signExtended(I16x8 v) {
+    const I16x8 signs = v >> 15;
+    return concat(I32x4(interleaveLow(v, signs)), I32x4(interleaveHigh(v, signs)));
+}
 
 #endif
 
 template <class Mask>
 bool anyLane(Mask mask) {
     return laneBits(mask) != 0;
+}
+
+// ---- For kernels that budget their registers, and whose lanes never meet ----
+
+#ifdef __AVX__
+using FloatRegister = F32x8;
+#else
+using FloatRegister = F32x4;
+#endif
+
+// The same value, which the compiler must compute here and cannot put off until it is needed.
+inline FloatRegister computedNow(FloatRegister v) {
+    asm volatile("" : "+x"(v));
+    return v;
 }
 
 // ---- Stores that bypass the cache ----

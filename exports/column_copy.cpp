@@ -4,7 +4,7 @@
 #include "core/simd.h"
 
 namespace teskvog::composite {
-using namespace base;
+using namespace TESKVOG_BUILD;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/simd.h"
 
 namespace teskvog::composite {
-using namespace base;
+using namespace TESKVOG_BUILD;
 
 vogResult vogsCompensateOffset_32f(const float* pSrc, float* pDst, int len, float* pSrcLast, float dstLast,
                                    float factor) {

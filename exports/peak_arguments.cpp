@@ -3,8 +3,9 @@
 #include "core/routines.h"
 
 namespace teskvog::composite {
-using namespace base;
+using namespace TESKVOG_BUILD;
 
+// NOLINTNEXTLINE(readability-non-const-parameter): the signature is that of the export
 vogResult vogsFindPeaks_32f8u(const float* pSrc, uint8_t* pPeaks, int len, int size1, int size2) {
     constexpr int longestSignal = 65535;
     constexpr int largestSize = 127;

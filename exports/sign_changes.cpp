@@ -6,7 +6,7 @@
 #include "core/simd.h"
 
 namespace teskvog::composite {
-using namespace base;
+using namespace TESKVOG_BUILD;
 
 namespace {
 

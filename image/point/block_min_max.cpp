@@ -97,8 +97,7 @@ LaneRanges scanColumns(BlockRow row, ptrdiff_t x, ptrdiff_t width) {
     return ranges;
 }
 
-// The two fast paths do the blocks at the left of a row, and return how many that was.
-
+// The two fast paths do the blocks at the left of a row, and return how many that was. This one is for 16 by 16.
 ptrdiff_t reduceUnrolledBlocks(BlockRow row, LaneRanges& overall) {
     const ptrdiff_t blocks = row.size.width / pairPixels;
     for (ptrdiff_t block = 0; block < blocks; ++block) {
@@ -116,9 +115,9 @@ ptrdiff_t reduceUnrolledBlocks(BlockRow row, LaneRanges& overall) {
 template <int width>
 ptrdiff_t reduceNarrowBlocks(BlockRow row, LaneRanges& overall) {
     constexpr int vectors = 4;
-    constexpr int perVector = laneCount / width;
-    constexpr int vectorStride = perVector * width;
-    constexpr int groupPixels = (vectors - 1) * vectorStride + laneCount;
+    constexpr ptrdiff_t perVector = laneCount / width;
+    constexpr ptrdiff_t vectorStride = perVector * width;
+    constexpr ptrdiff_t groupPixels = (vectors - 1) * vectorStride + laneCount;
     if (row.size.width < groupPixels) return 0;
 
     const ptrdiff_t lastGroup = (row.size.width - groupPixels) / width;

@@ -2,11 +2,11 @@
 //
 // Inner pixels read contiguous taps and sum in the precision of the weights. The few at the edges clamp each tap and
 // sum in double.
+#include "core/blocks.h"
 #include "core/map_lanes.h"
 #include "image/resize/antialias_taps.h"
 #include "image/resize/engines.h"
 #include "image/resize/gather.h"
-#include "image/resize/row_blocks.h"
 #include "image/resize/row_ring.h"
 #include "signal/vector/memory.h"
 
@@ -100,7 +100,7 @@ void innerRow(const RowRing<Real> ring, const AntialiasTable<Real>& rows, ptrdif
     const ptrdiff_t taps = rows.lengths[y];
     const Real* weights = rows.slot(y).weights;
     const Real* top = ring.row(rows.first[y]);
-    forEachBlock<Real>(width * channels, [&]<class V>(V, ptrdiff_t i) {
+    coverWithBlocks<Real>(0, width * channels, [&]<class V>(ptrdiff_t i) {
         const Real* line = top;
         V sums = load<V>(line + i) * weights[0];
         for (ptrdiff_t k = 1; k < taps; ++k) {

@@ -35,6 +35,11 @@ public:
         return reinterpret_cast<T*>(std::exchange(next_, next_ + roundUp(count * ptrdiff_t{sizeof(T)}, alignment)));
     }
 
+    template <class T>
+    T* takeRest() && {
+        return reinterpret_cast<T*>(next_);
+    }
+
     // Enough memory for parts of these sizes in bytes. Doubles, because a vanishing factor makes them of any size.
     template <class... Bytes>
     static double bytesFor(Bytes... parts) {

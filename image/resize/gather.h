@@ -6,19 +6,10 @@
 
 #include <array>
 
+#include "core/halves.h"
 #include "image/resize/pixels.h"
 
 namespace teskvog::TESKVOG_BUILD::resize {
-
-// The lanes of a and b in turns of `run`, from the low or the high quarters: shuffles that stay within 128 bits.
-template <int run, int quarter, class V>
-[[gnu::always_inline]] inline V interleaveQuarters(V a, V b) {
-    return shuffle<lanesOf<V>>(a, b, [](int i) {
-        constexpr int half = lanesOf<V> / 2;
-        const int turn = i % half / run;
-        return turn % 2 * lanesOf<V> + i / half * half + quarter * half / 2 + turn / 2 * run + i % run;
-    });
-}
 
 // Lane i holds the bits that start at element first[i] of the row.
 template <class Word, int lanes, class T>
@@ -44,15 +35,10 @@ template <int width>
             return F32x8(concat(gatherWords<double, 2>(row, first + i), gatherWords<double, 2>(row, first + i + 4)));
         };
         const F32x8 a = pairs(0), b = pairs(2);
-        return {__builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14),
-                __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15)};
+        return {unzip<0>(a, b), unzip<1>(a, b)};
     } else {
-        const auto runs = [&](int i) { return concat(load<F32x4>(row + first[i]), load<F32x4>(row + first[i + 4])); };
-        const F32x8 a = runs(0), b = runs(1), c = runs(2), d = runs(3);
-        const F32x8 abLow = interleaveQuarters<1, 0>(a, b), abHigh = interleaveQuarters<1, 1>(a, b);
-        const F32x8 cdLow = interleaveQuarters<1, 0>(c, d), cdHigh = interleaveQuarters<1, 1>(c, d);
-        return {interleaveQuarters<2, 0>(abLow, cdLow), interleaveQuarters<2, 1>(abLow, cdLow),
-                interleaveQuarters<2, 0>(abHigh, cdHigh), interleaveQuarters<2, 1>(abHigh, cdHigh)};
+        const auto runs = [&](int i) { return loadHalves(row + first[i], row + first[i + 4]); };
+        return transposed(runs(0), runs(1), runs(2), runs(3));
     }
 }
 
@@ -61,10 +47,10 @@ template <int width>
     std::array<F64x4, width> taps;
     unrolled<width / 2>([&](ptrdiff_t pair) {
         const double* from = row + 2 * pair;
-        const F64x4 a = concat(load<F64x2>(from + first[0]), load<F64x2>(from + first[2]));
-        const F64x4 b = concat(load<F64x2>(from + first[1]), load<F64x2>(from + first[3]));
-        taps[2 * pair] = interleaveQuarters<1, 0>(a, b);
-        taps[2 * pair + 1] = interleaveQuarters<1, 1>(a, b);
+        const F64x4 a = loadHalves(from + first[0], from + first[2]);
+        const F64x4 b = loadHalves(from + first[1], from + first[3]);
+        taps[2 * pair] = zip<0>(a, b);
+        taps[2 * pair + 1] = zip<1>(a, b);
     });
     return taps;
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/intrinsics.h"
+#include "core/precision.h"
 
 namespace teskvog::TESKVOG_BUILD::resize {
 
-enum ElementType { vogiResizeType_8u = 0, vogiResizeType_32f = 2, vogiResizeType_64f = 4 };
+// No entry takes 16-bit images.
+enum ElementType { vogiResizeType_8u, vogiResizeType_16u, vogiResizeType_32f, vogiResizeType_16s, vogiResizeType_64f };
 
 struct PixelFormat {
     ElementType elemType;
@@ -31,15 +33,6 @@ struct PerFormat {
 // The precision of weights and filtered rows.
 template <class T>
 using RealFor = std::conditional_t<std::is_same_v<T, double>, double, float>;
-
-template <class Real, class ForFloat, class ForDouble>
-constexpr auto& byPrecision(ForFloat& forFloat, ForDouble& forDouble) {
-    if constexpr (std::is_same_v<Real, float>) {
-        return forFloat;
-    } else {
-        return forDouble;
-    }
-}
 
 // Pixel x of a row, a lane for each channel.
 template <class Lane, int channels, class T>

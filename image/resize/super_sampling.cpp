@@ -26,6 +26,19 @@ bool isWhole(const Axis& axis) {
     return fractionalPart(axis.invFactor) <= negligibleWeight && Start(axis).fraction <= negligibleWeight;
 }
 
+Footprint wholeFootprint(const Axis& axis) {
+    const double ratio = std::floor(axis.invFactor);
+    return footprint(axis, std::floor(Start(axis).edge + 0.5), static_cast<double>(axis.dstCount) * ratio, 0, ratio);
+}
+
+Footprint fractionalFootprint(const Axis& axis) {
+    const Start start(axis);
+    return footprint(axis, start.pixel, longestFootprint(axis.dstCount, axis.invFactor), start.fraction,
+                     axis.invFactor);
+}
+
+}  // namespace
+
 // Whatever a huge ratio has made of the rounding errors, the footprint meets the image.
 Footprint footprint(const Axis& axis, double start, double length, double fraction, double ratio) {
     const auto begin = static_cast<ptrdiff_t>(std::clamp(start, 1 - length, static_cast<double>(axis.srcCount - 1)));
@@ -35,27 +48,18 @@ Footprint footprint(const Axis& axis, double start, double length, double fracti
     return {begin, insideBegin - begin, insideEnd - insideBegin, end - insideEnd, fraction, ratio};
 }
 
-Footprint wholeFootprint(const Axis& axis) {
-    const double ratio = std::floor(axis.invFactor);
-    return footprint(axis, std::floor(Start(axis).edge + 0.5), static_cast<double>(axis.dstCount) * ratio, 0, ratio);
-}
-
-// One pixel more for a start inside a pixel, and one for the rounding errors that a walk collects.
-double longestFootprint(const Axis& axis) { return std::ceil(static_cast<double>(axis.dstCount) * axis.invFactor) + 2; }
-
-Footprint fractionalFootprint(const Axis& axis) {
-    const Start start(axis);
-    return footprint(axis, start.pixel, longestFootprint(axis), start.fraction, axis.invFactor);
-}
-
-}  // namespace
-
 double superSamplingBytes(const Band& band) {
-    if (longestFootprint(band.y) > INT32_MAX) return INFINITY;
+    if (longestFootprint(band.y.dstCount, band.y.invFactor) > INT32_MAX) return INFINITY;
     const bool wideSums =
         band.format.elemType == vogiResizeType_8u && band.x.invFactor * band.y.invFactor > largestNarrowBox;
     const ptrdiff_t sumBytes = wideSums ? sizeof(double) : band.format.realBytes();
-    return WorkArea::bytesFor(longestFootprint(band.x) * static_cast<double>(band.format.channels * sumBytes));
+    const auto bytesFor = [&](double pixels) {
+        return WorkArea::bytesFor(pixels * static_cast<double>(band.format.channels * sumBytes));
+    };
+    // The limit holds for the whole row of sums, though a far overhang is not stored.
+    const double length = longestFootprint(band.x.dstCount, band.x.invFactor);
+    if (bytesFor(length) > INT32_MAX) return INFINITY;
+    return bytesFor(std::min(length, static_cast<double>(band.x.srcCount + mostCopies)));
 }
 
 void superSample(const Band& band) {

@@ -3,14 +3,20 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/map_lanes.h"
 #include "image/resize/band.h"
+#include "image/resize/repeated_sum.h"
 
 namespace teskvog::TESKVOG_BUILD::resize {
 
 // A part of a source pixel that is no larger than this is dropped.
 inline constexpr double negligibleWeight = 1e-7;
+
+// A vanishing factor repeats an edge of the image up to 2^31 times. Beyond this many, the repeats are no longer made
+// one by one.
+inline constexpr ptrdiff_t mostCopies = 1 << 14;
 
 // The source pixels under a band's columns or rows: `skip` before the image, `span` (at least 1) inside it, and
 // `excess` after it.
@@ -21,7 +27,19 @@ struct Footprint {
     double ratio;     // source pixels for each destination pixel
 
     [[nodiscard]] ptrdiff_t length() const { return skip + span + excess; }
+
+    // The row of sums of such a footprint is not extended: it holds the span alone.
+    [[nodiscard]] bool overhangsFar() const { return skip + excess > mostCopies; }
+    [[nodiscard]] ptrdiff_t spanOffset() const { return overhangsFar() ? 0 : skip; }
 };
+
+// Enough source pixels for `count` destination pixels: one more for a start inside a pixel, and one for the rounding
+// errors that a walk collects.
+inline double longestFootprint(ptrdiff_t count, double ratio) {
+    return std::ceil(static_cast<double>(count) * ratio) + 2;
+}
+
+Footprint footprint(const Axis& axis, double start, double length, double fraction, double ratio);
 
 using SuperKernel = void(const Band& band, const Footprint& columns, const Footprint& rows);
 
@@ -36,9 +54,26 @@ const T* spanInRow(const Band& band, const Footprint& columns, ptrdiff_t y) {
     return band.srcRow<T>(band.y.clamped(y)) + (columns.start + columns.skip) * channels;
 }
 
-template <class Sum, class T>
-void addRow(Sum* sums, const T* row, ptrdiff_t count) {
-    mapLanes(sums, count, [](auto sum, auto values) { return sum + convert<Sum>(values); }, sums, row);
+// Adds `rowCount` source rows from `top` on, which may lie outside the image, to the sums of the span.
+template <class T, int channels, class Sum>
+void addRows(Sum* sums, const Band& band, const Footprint& columns, ptrdiff_t top, ptrdiff_t rowCount) {
+    const ptrdiff_t count = columns.span * channels;
+    const auto addRow = [&](ptrdiff_t y, ptrdiff_t times) {
+        const T* row = spanInRow<T, channels>(band, columns, y);
+        if (times > mostCopies) {
+            for (ptrdiff_t i = 0; i < count; ++i) sums[i] = plusRepeated<Sum>(sums[i], loadOne(row + i), times);
+            return;
+        }
+        for (; times > 0; --times) {
+            mapLanes(sums, count, [](auto sum, auto values) { return sum + convert<Sum>(values); }, sums, row);
+        }
+    };
+    const ptrdiff_t end = top + rowCount;
+    const ptrdiff_t insideBegin = std::clamp<ptrdiff_t>(0, top, end);
+    const ptrdiff_t insideEnd = std::clamp(band.y.srcCount, top, end);
+    addRow(0, insideBegin - top);
+    for (ptrdiff_t y = insideBegin; y < insideEnd; ++y) addRow(y, 1);
+    addRow(band.y.srcCount - 1, end - insideEnd);
 }
 
 // Repeats the first and the last sums of the span over the rest of the footprint.
@@ -53,20 +88,51 @@ void extendRow(Sum* sums, const Footprint& columns) {
     repeat(spanEnd - 1, spanEnd, columns.excess);
 }
 
-// `sum` plus a run of pixels. A long run of one channel goes through interleaved partial sums.
+// A long run of one channel goes through this many interleaved partial sums.
+inline constexpr int partials = 16;
+
+template <class V>
+[[gnu::always_inline]] inline LaneOf<V> sumPartials(V partial) {
+    const auto eight = lowHalf(partial) + highHalf(partial);
+    const auto four = lowHalf(eight) + highHalf(eight);
+    return (four[0] + four[2]) + (four[1] + four[3]);
+}
+
+// `sum` plus a run of pixels.
 template <class Sum, int channels>
 [[gnu::always_inline]] inline Vec<Sum, channels> plusRun(Vec<Sum, channels> sum, const Sum* run, ptrdiff_t count) {
-    constexpr int partials = 16;
     ptrdiff_t x = 0;
     if (channels == 1 && count >= partials) {
         Vec<Sum, partials> partial{};
         for (; x + partials <= count; x += partials) partial += load<decltype(partial)>(run + x);
-        const auto eight = lowHalf(partial) + highHalf(partial);
-        const auto four = lowHalf(eight) + highHalf(eight);
-        sum += (four[0] + four[2]) + (four[1] + four[3]);
+        sum += sumPartials(partial);
     }
 #pragma nounroll
     for (; x < count; ++x) sum += loadPixel<Sum, channels>(run, x);
+    return sum;
+}
+
+// For a footprint that overhangs far: the bits that plusRun would give for its extended row from pixel `first` on.
+template <class Sum, int channels>
+Vec<Sum, channels> plusOverhangingRun(Vec<Sum, channels> sum, const Sum* spanSums, const Footprint& columns,
+                                      ptrdiff_t first, ptrdiff_t count) {
+    // Adds one channel of `times` pixels that lie `stride` apart, from pixel `from` of the run on.
+    const auto plusEvery = [&](Sum total, int channel, ptrdiff_t from, ptrdiff_t stride, ptrdiff_t times) {
+        const Sum* values = spanSums + channel;
+        ptrdiff_t x = first + from - columns.skip;
+        const ptrdiff_t end = x + times * stride;
+        const ptrdiff_t before = std::clamp<ptrdiff_t>((stride - 1 - x) / stride, 0, times);
+        total = plusRepeated(total, values[0], before);
+        for (x += before * stride; x < std::min(end, columns.span); x += stride) total += values[x * channels];
+        return plusRepeated(total, values[(columns.span - 1) * channels], (end - x) / stride);
+    };
+    const ptrdiff_t rounds = channels == 1 ? count / partials : 0;
+    if (rounds > 0) {
+        Vec<Sum, partials> partial{};
+        for (int k = 0; k < partials; ++k) partial[k] = plusEvery(0, 0, k, partials, rounds);
+        sum += sumPartials(partial);
+    }
+    for (int c = 0; c < channels; ++c) sum[c] = plusEvery(sum[c], c, rounds * partials, 1, count - rounds * partials);
     return sum;
 }
 

@@ -1,7 +1,7 @@
 // Super-sampling by whole ratios: each destination pixel is the mean of a box of source pixels.
 #include <array>
 
-#include "image/resize/row_blocks.h"
+#include "core/blocks.h"
 #include "image/resize/super_sampling.h"
 #include "signal/vector/memory.h"
 
@@ -12,7 +12,8 @@ namespace {
 template <class T, int channels, class Sum>
 [[gnu::always_inline]] inline void sumDown(const T* src, ptrdiff_t step, ptrdiff_t width, ptrdiff_t rowCount,
                                            Sum* sums) {
-    forEachBlock<Sum>(width * channels, [&]<class V>(V sum, ptrdiff_t i) {
+    coverWithBlocks<Sum>(0, width * channels, [&]<class V>(ptrdiff_t i) {
+        V sum{};
         for (ptrdiff_t y = 0; y < rowCount; ++y) sum += convert<Sum>(load<Vec<T, lanesOf<V>>>(rowAt(src, step, y) + i));
         store(sums + i, sum);
     });
@@ -51,20 +52,25 @@ template <class T, int channels, class Sum, auto& columnSums = sumDown<T, channe
 void wholeRatio(const Band& band, const Footprint& columns, const Footprint& rows) {
     const auto xRatio = static_cast<ptrdiff_t>(columns.ratio);
     const auto yRatio = static_cast<ptrdiff_t>(rows.ratio);
-    Sum* sums = WorkArea(band.pWork).take<Sum>(columns.length() * channels);
-    Sum* spanSums = sums + columns.skip * channels;
-    const auto spanOf = [&](ptrdiff_t row) { return spanInRow<T, channels>(band, columns, row); };
+    Sum* sums = WorkArea(band.pWork).takeRest<Sum>();
+    Sum* spanSums = sums + columns.spanOffset() * channels;
 
     for (ptrdiff_t y = 0; y < band.y.dstCount; ++y) {
         const ptrdiff_t top = rows.start + y * yRatio;
         if (top >= 0 && top + yRatio <= band.y.srcCount) {
-            columnSums(spanOf(top), band.srcStep, columns.span, yRatio, spanSums);
+            columnSums(spanInRow<T, channels>(band, columns, top), band.srcStep, columns.span, yRatio, spanSums);
         } else {
             zeroElements(spanSums, columns.span * channels);
-            for (ptrdiff_t row = top; row < top + yRatio; ++row) addRow(spanSums, spanOf(row), columns.span * channels);
+            addRows<T, channels>(spanSums, band, columns, top, yRatio);
         }
-        extendRow<Sum, channels>(sums, columns);
-        sumAcross<Sum, channels>(sums, xRatio, band.x.dstCount);
+        if (columns.overhangsFar()) {
+            for (ptrdiff_t x = 0; x < band.x.dstCount; ++x) {
+                store(sums + x * channels, plusOverhangingRun<Sum, channels>({}, sums, columns, x * xRatio, xRatio));
+            }
+        } else {
+            extendRow<Sum, channels>(sums, columns);
+            sumAcross<Sum, channels>(sums, xRatio, band.x.dstCount);
+        }
         storeMeans(band.dstRow<T>(y), sums, band.x.dstCount * channels, band.areaFactor);
     }
 }

@@ -74,8 +74,8 @@ TESKVOG_API vogResult Tesk_vogsConvCyclic8x8_32f(const float* pSrc1, const float
  * lowLag is valid.
  *
  * It is computed by FFT when the number of overlapping lags in the window, times the shorter length, divided by the
- * longer, reaches 384. That way can fail as Tesk_vogsConv_32f does; the zeros have then been written, and the other
- * outputs have not. The last bits of a direct sum can depend on the alignment of pDst.
+ * longer, reaches 384. That way can fail as Tesk_vogsConv_32f does; the zeros have then been written, and after
+ * vogErrNoMemory some other outputs may have been. The last bits of a direct sum can depend on the alignment of pDst.
  */
 TESKVOG_API vogResult Tesk_vogsCrossCorr_32f(const float* pSrc1, int len1, const float* pSrc2, int len2, float* pDst,
                                              int dstLen, int lowLag);

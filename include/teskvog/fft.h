@@ -47,7 +47,7 @@ typedef struct vogsFFTPlan_R_64f vogsFFTPlan_R_64f;
  * had.
  *
  * The hint matters only to 16s. In 32f and 16s the factor of vogFFTScaleSqrt is refined from the processor's estimate:
- * it is within 4e-7 of the true one, is not exact even for an even order, and may differ between processors.
+ * it is within 4e-7 of the true one, need not be exact even for an even order, and may differ between processors.
  */
 TESKVOG_API vogResult Tesk_vogsFFTInitAlloc_R_16s(vogsFFTPlan_R_16s** ppPlan, int order, int flag, vogHint hint);
 TESKVOG_API vogResult Tesk_vogsFFTInitAlloc_R_32f(vogsFFTPlan_R_32f** ppPlan, int order, int flag, vogHint hint);

@@ -68,6 +68,10 @@ TESKVOG_API vogResult Tesk_vogiResizeGetBufSize_64f(vogImageRect srcRoi, vogImag
  * reports; it needs no alignment, and serves one call at a time. A result of at least 64 x 64 pixels is shared over the
  * library's threads. Their number changes no pixel, except by rounding with vogInterpSuper.
  *
+ * Antialiasing weighs 2 / factor to 6 / factor taps for a pixel, also where they lie beyond the image. With a factor
+ * below about 1e-6 even a tiny image can take seconds or minutes, and the single-precision sums of 8u and 32f images
+ * lose their accuracy.
+ *
  * Nothing is written with any of these statuses, which are tested in this order:
  *  - vogErrNullPointer;
  *  - vogErrBadSize: the image or a region has no pixels, or a region has a negative origin;

@@ -107,7 +107,7 @@ template <class V>
 template <int tapCount>
 void overlapUnrolled(const float* taps, const float* signal, float* dst, ptrdiff_t dstLen) {
     const auto held = load<std::array<float, tapCount>>(taps);
-    forEachBlock<8, 4>(
+    forEachBlock<float, 8, 4>(
         0, dstLen, [&]<class V>(ptrdiff_t k) { store(dst + k, overlapBlock<V>(held.data(), tapCount, signal + k)); });
 }
 
@@ -134,7 +134,7 @@ void ownvogsConvFullOverlap_32f(const float* taps, ptrdiff_t tapCount, const flo
         if (tapCount == 17) return overlapUnrolled<17>(taps, signal, dst, dstLen);
     }
     const ptrdiff_t tail = dstLen % 4 == 0 && tapCount % 4 == 0 ? 4 : dstLen % 4;
-    const ptrdiff_t done = forEachBlock<16, 8, 4>(
+    const ptrdiff_t done = forEachBlock<float, 16, 8, 4>(
         0, dstLen - tail, [=]<class V>(ptrdiff_t k) { store(dst + k, overlapBlock<V>(taps, tapCount, signal + k)); });
     if (tail > 0) overlapTail(taps, tapCount, signal + done, dst + done, tail);
 }
@@ -142,7 +142,7 @@ void ownvogsConvFullOverlap_32f(const float* taps, ptrdiff_t tapCount, const flo
 // ---- Shapes with kernels of their own ----
 
 void convolve4Taps(const float* taps, const float* signal, float* dst, ptrdiff_t dstLen) {
-    forEachBlock<8, 1>(0, dstLen, [=]<class V>(ptrdiff_t k) {
+    forEachBlock<float, 8, 1>(0, dstLen, [=]<class V>(ptrdiff_t k) {
         const auto term = [=](int i) { return load<V>(signal + (k - i)) * loadOne(taps + i); };
         store(dst + k, (term(3) + term(2)) + (term(1) + term(0)));
     });

@@ -32,7 +32,7 @@ template <Direction direction, int length, class Complex>
     if (m == 0) return x;
     if (4 * m == length) return quarterTurn<direction>(x);
     const vogComplex32f point = unitCircle<length>[m];
-    return twiddled<direction>(x, repeated<Complex>(point.re, -point.im));
+    return twiddled<direction>(x, splatComplex<Complex>(point.re, -point.im));
 }
 
 // The inputs of an odd prime length, real or complex, folded into sums and differences of x[j] and x[length - j].

@@ -113,7 +113,9 @@ vogResult ownvogsDFTChirp_R_32f(const vogsDFTPlan* plan, const float* src, float
     if (const vogResult error = convolve(*plan, data, length)) return error;
     ownvogsMul_32fc_I(plan->chirp, data, length / 2 + 1);
     storeOne(dst, data[0].re);
-    copyElements(partsOf(data + 1), dst + 1, length - 1);
+    const int realBins = 2 - length % 2;
+    if (realBins == 2) storeOne(dst + 1, data[length / 2].re);
+    copyElements(partsOf(data + 1), dst + realBins, length - realBins);
     return vogOk;
 }
 

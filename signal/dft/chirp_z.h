@@ -14,7 +14,8 @@ vogResult ownvogsDFTChirpInit_32fc(vogsDFTPlan* plan, int length, const vogCompl
 vogResult ownvogsDFTChirp_32fc(const vogsDFTPlan* plan, const vogComplex32f* src, vogComplex32f* dst, int length,
                                int direction, uint8_t* work);
 
-// Forward, for a plan of odd length: the real bin 0, then bins 1 to (length - 1) / 2.
+// Forward, for a plan whose chirp has the plan's whole length: the real bin 0, the real bin length / 2 if the length is
+// even, then bins 1 to (length - 1) / 2.
 vogResult ownvogsDFTChirp_R_32f(const vogsDFTPlan* plan, const float* src, float* dst, uint8_t* work);
 
 }  // namespace teskvog::TESKVOG_BUILD

@@ -41,9 +41,9 @@ vogResult convolveAtOnce(const Operands& in, float* dst) {
     const PaddedFft fft(in.outputs());
     if (fft.status() != vogOk) return fft.status();
     const int64_t points = fft.points();
-    const Owned<float> area = allocateWorkArea(2 * points + bufferFloats(fft));
-    if (!area) return vogErrNoMemory;
-    float* spectrum = area.get();
+    const Scratch<float> area = allocateWorkArea(2 * points + bufferFloats(fft));
+    if (area.failed()) return vogErrNoMemory;
+    float* spectrum = area.data();
     float* result = spectrum + points;
     float* buffer = result + points;
 
@@ -88,9 +88,9 @@ vogResult convolveInBlocks(const Operands& in, float* dst) {
     if (fft.status() != vogOk) return fft.status();
     const int64_t points = fft.points();
     const int threads = ownvogGetNumThreads();
-    const Owned<float> area = allocateWorkArea(points + threads * (points + bufferFloats(fft) + 1));
-    if (!area) return vogErrNoMemory;
-    float* tapSpectrum = area.get();
+    const Scratch<float> area = allocateWorkArea(points + threads * (points + bufferFloats(fft) + 1));
+    if (area.failed()) return vogErrNoMemory;
+    float* tapSpectrum = area.data();
     float* blocks = tapSpectrum + points;
     float* buffers = blocks + threads * points;
     auto* statuses = reinterpret_cast<vogResult*>(buffers + threads * bufferFloats(fft));

@@ -41,7 +41,7 @@ template <Counted counted>
 void ramp(const float* x, const float* h, float* y, ptrdiff_t m) {
     rampTip<counted>(x, h, y, m % 8);
     const Overhung<counted> samples(x, m);
-    forEachBlock<32, 16, 8>(
+    forEachBlock<float, 32, 16, 8>(
         m % 8, m, [&]<class V>(ptrdiff_t n) { store(runAt<counted>(y, n, lanesOf<V>), rampBlock<V>(samples, h, n)); });
 }
 
@@ -67,9 +67,10 @@ V middleBlock(const float* x, const float* h, ptrdiff_t lh, ptrdiff_t grouped) {
 }
 
 void ownvogsConvDirectMiddle_32f(const float* x, const float* h, float* y, ptrdiff_t count, ptrdiff_t lh) {
-    const ptrdiff_t done = forEachBlock<32, 16, 8, 4>(
+    const ptrdiff_t done = forEachBlock<float, 32, 16, 8, 4>(
         0, count, [=]<class V>(ptrdiff_t i) { store(y + i, middleBlock<V>(x + i, h, lh, lh - lh % 4)); });
-    forEachBlock<2, 1>(done, count, [=]<class V>(ptrdiff_t i) { store(y + i, middleBlock<V>(x + i, h, lh, 0)); });
+    forEachBlock<float, 2, 1>(done, count,
+                              [=]<class V>(ptrdiff_t i) { store(y + i, middleBlock<V>(x + i, h, lh, 0)); });
 }
 
 }  // namespace

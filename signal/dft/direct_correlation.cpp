@@ -26,7 +26,7 @@ V slopeBlock(const float* a, const Overhung<Counted::upward>& b, ptrdiff_t len, 
 template <Counted counted>
 void slope(const float* a, const float* b, ptrdiff_t len, float* dst, ptrdiff_t count) {
     const Overhung<Counted::upward> taps(b, len);
-    const ptrdiff_t done = forEachBlock<16, 8, 4>(0, count, [&]<class V>(ptrdiff_t j) {
+    const ptrdiff_t done = forEachBlock<float, 16, 8, 4>(0, count, [&]<class V>(ptrdiff_t j) {
         const V lags = slopeBlock<V>(a, taps, len, j);
         store(runAt<counted>(dst, j, lanesOf<V>), counted == Counted::upward ? reversed(lags) : lags);
     });
@@ -57,12 +57,14 @@ void flat(const float* a, const float* b, ptrdiff_t len, float* dst, ptrdiff_t c
             store(dst + j, counted == Counted::upward ? lags : reversed(lags));
         };
     };
-    const auto ungroupedLags = [&](ptrdiff_t first, ptrdiff_t end) { forEachBlock<4, 2, 1>(first, end, lagsWith(0)); };
+    const auto ungroupedLags = [&](ptrdiff_t first, ptrdiff_t end) {
+        forEachBlock<float, 4, 2, 1>(first, end, lagsWith(0));
+    };
 
     const ptrdiff_t toBoundary = isAligned(dst, sizeof(float)) ? bytesToBoundary(dst, 16) / sizeof(float) : 0;
     const ptrdiff_t head = std::min(toBoundary, count - 1);
     ungroupedLags(0, head);
-    ungroupedLags(forEachBlock<32, 16, 8>(head, count - 1, lagsWith(len - len % 4)), count);
+    ungroupedLags(forEachBlock<float, 32, 16, 8>(head, count - 1, lagsWith(len - len % 4)), count);
 }
 
 }  // namespace

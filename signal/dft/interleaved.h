@@ -21,7 +21,7 @@ inline const float* partsOf(const vogComplex32f* p) { return reinterpret_cast<co
 
 // The same value in every place of either form.
 template <class Complex>
-Complex repeated(float re, float im) {
+Complex splatComplex(float re, float im) {
     if constexpr (std::is_class_v<Complex>) {
         return {re - decltype(Complex::re){}, im - decltype(Complex::im){}};
     } else {
@@ -31,7 +31,7 @@ Complex repeated(float re, float im) {
 
 template <class V>
 V conjugate(V z) {
-    return flipSigns(z, repeated<V>(0.0F, -0.0F));
+    return flipSigns(z, splatComplex<V>(0.0F, -0.0F));
 }
 
 // Times w forward, times its conjugate inverse.

@@ -51,6 +51,19 @@ template <int width>
     }
 }
 
+// The radix 3 rounds the bin that mirrors its last output in an order of its own: the imaginary part takes the sine
+// term before the cosine term.
+template <class V>
+[[gnu::always_inline]] inline void butterflyOfThree(V (&x)[3]) {
+    const SymmetricPairs pairs(x);
+    const V sine = quarterTurn<Direction::forward>(pairs.template sineSum<1>());
+    const V realParts = pairs.template cosineSum<1>() - sine;
+    const V mirroredImaginaryParts = (sine - x[0]) - pairs.sums[0] * unitCircle<3>[1].re;
+    butterfly<Direction::forward>(x);
+    x[2] =
+        conjugate(shuffle<lanesOf<V>>(realParts, mirroredImaginaryParts, [](int i) { return i + i % 2 * lanesOf<V>; }));
+}
+
 // The complex bins of a block's rows, `width` at a time. The last step may repeat some, as src is not dst.
 template <int radix, int width>
 void combineBins(const float* src, float* dst, ptrdiff_t count, const vogComplex32f* twiddles) {
@@ -65,7 +78,11 @@ void combineBins(const float* src, float* dst, ptrdiff_t count, const vogComplex
             const Complex twiddle = loadSpaced<width>(twiddles + k * (radix - 1) + row - 1, radix - 1);
             x[row] = multiplyComplex(load<Complex>(binAt(src + row * count, k)), twiddle);
         }
-        butterfly<Direction::forward>(x);
+        if constexpr (radix == 3) {
+            butterflyOfThree(x);
+        } else {
+            butterfly<Direction::forward>(x);
+        }
 #pragma unroll
         for (int row = 0; row < radix; ++row) storeRow(dst, radix, count, k, row, x[row]);
     }

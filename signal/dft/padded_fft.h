@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <memory>
 
+#include "core/scratch.h"
 #include "signal/fft/real_transforms.h"
 #include "signal/vector/memory.h"
 
@@ -45,16 +45,9 @@ private:
     int bufferBytes_ = 0;
 };
 
-struct FreeBlock {
-    void operator()(void* block) const { vogsFree(block); }
-};
-
-template <class T>
-using Owned = std::unique_ptr<T[], FreeBlock>;
-
-// Null also when it would take more than INT32_MAX bytes.
-inline Owned<float> allocateWorkArea(int64_t floats) {
-    return Owned<float>(ownvogsMalloc_32f(static_cast<int>(std::min<int64_t>(floats, INT32_MAX))));
+// Fails also when it would take more than INT32_MAX bytes.
+inline Scratch<float> allocateWorkArea(size_t floats) {
+    return Scratch<float>(floats <= INT32_MAX / sizeof(float) ? floats : SIZE_MAX);
 }
 
 }  // namespace teskvog::TESKVOG_BUILD

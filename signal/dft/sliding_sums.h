@@ -5,20 +5,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/simd.h"
+#include "core/blocks.h"
 
 namespace teskvog::TESKVOG_BUILD {
-
-// Calls body.operator()<V>(i) for blocks of outputs from `first` on, each width for as long as it fits before `end`.
-// Returns the first output that is left.
-template <int... widths, class Body>
-[[gnu::flatten]] ptrdiff_t forEachBlock(ptrdiff_t first, ptrdiff_t end, Body body) {
-    const auto blocksOf = [&]<int width>() __attribute__((always_inline, flatten)) {
-        for (; end - first >= width; first += width) body.template operator()<Vec<float, width>>(first);
-    };
-    (blocksOf.template operator()<widths>(), ...);
-    return first;
-}
 
 // The way in which the elements of an array are counted from its origin.
 enum class Counted { upward = 1, downward = -1 };

@@ -28,7 +28,13 @@ struct MatrixTwiddles {
         if (row == 0) return z;
         const auto along = z * load<Wide<Real>>(&straight[row][2 * column]);
         const auto across = swapPairs(z) * load<Wide<Real>>(&crossed[row][2 * column]);
-        return direction == Direction::forward ? along + across : along - across;
+        const auto product = direction == Direction::forward ? along + across : along - across;
+        if constexpr (std::is_same_v<Real, float> && columns == 4) {
+            // Here column 0 is spared its product with 1 + 0i, which would turn -0 into 0 and an infinity into a NaN.
+            return shuffle<8>(z, product, [](int i) { return i < 2 ? i : 8 + i; });
+        } else {
+            return product;
+        }
     }
 };
 
@@ -85,17 +91,19 @@ template <int rows, int columns, Direction direction, class Real>
 
 template <int order, Direction direction, class Real>
 void transform(const Real* src, Real* dst, auto... factor) {
+    constexpr int points = 1 << order;
+    // The smaller kernels apply their factor last and the larger ones first, which rounds differently.
+    constexpr bool factorLast = order <= (std::is_same_v<Real, float> ? 4 : 2);
     const auto scale = [=](auto z) { return (z * ... * factor); };
-    const auto keep = [](auto z) { return z; };
+    const auto scaleInput = [=](auto z) { return factorLast ? z : scale(z); };
+    const auto scaleOutput = [=](auto z) { return factorLast ? scale(z) : z; };
     if constexpr (order <= 3) {
-        constexpr int points = 1 << order;
-        const auto z = butterfly<direction>(load<std::array<Split<Real>, points>>(src), nearestRootHalf<Real>);
-        unrolled<points>([&](int k) { store(dst + 2 * k, scale(z[k])); });
-    } else if constexpr (order == 4 && std::is_same_v<Real, float>) {
-        transformMatrix<4, 4, direction>(src, dst, keep, scale);
+        butterfly<points, direction>([&](int j) { return scaleInput(load<Split<Real>>(src + 2 * j)); },
+                                     [&](int k, Split<Real> z) { store(dst + 2 * k, scaleOutput(z)); },
+                                     nearestRootHalf<Real>);
     } else {
         constexpr int rows = order == 6 ? 8 : 4;
-        transformMatrix<rows, (1 << order) / rows, direction>(src, dst, scale, keep);
+        transformMatrix<rows, points / rows, direction>(src, dst, scaleInput, scaleOutput);
     }
 }
 
@@ -123,6 +131,12 @@ template struct ComplexKernel<float, 5, Direction::forward>;
 template struct ComplexKernel<float, 5, Direction::inverse>;
 template struct ComplexKernel<float, 6, Direction::forward>;
 template struct ComplexKernel<float, 6, Direction::inverse>;
+template struct ComplexKernel<double, 0, Direction::forward>;
+template struct ComplexKernel<double, 1, Direction::forward>;
+template struct ComplexKernel<double, 2, Direction::forward>;
+template struct ComplexKernel<double, 2, Direction::inverse>;
+template struct ComplexKernel<double, 3, Direction::forward>;
+template struct ComplexKernel<double, 3, Direction::inverse>;
 template struct ComplexKernel<double, 4, Direction::forward>;
 template struct ComplexKernel<double, 4, Direction::inverse>;
 template struct ComplexKernel<double, 5, Direction::forward>;

@@ -16,10 +16,10 @@ namespace {
 constexpr int copyFirstOrder = 23;
 
 template <class Real>
-constexpr auto& gather = member<Real>(ownvogsFFTBlockGather_32f, ownvogsFFTBlockGather_64f);
+constexpr auto& gather = byPrecision<Real>(ownvogsFFTBlockGather_32f, ownvogsFFTBlockGather_64f);
 
 template <class Real>
-constexpr auto& scatter = member<Real>(ownvogsFFTBlockScatter_32f, ownvogsFFTBlockScatter_64f);
+constexpr auto& scatter = byPrecision<Real>(ownvogsFFTBlockScatter_32f, ownvogsFFTBlockScatter_64f);
 
 // Seen as tileSide rows, the data is a line of square tiles. Reversing an index reverses the number of its tile, and
 // its place within the tile.
@@ -30,7 +30,8 @@ void reverseTiles(const Real* src, Real* dst, int order, const int32_t* partnerC
     const size_t tiles = stride / side;
     const auto fetch = [=](size_t column, Real* tile) {
         gather<Real>(src + 2 * column, tile, stride, side);
-        member<Real>(ownvogsFFTBlockBitRev_32f, ownvogsFFTBlockBitRev_64f)(tile, side * side, partnerColumns + tiles);
+        byPrecision<Real>(ownvogsFFTBlockBitRev_32f, ownvogsFFTBlockBitRev_64f)(tile, side * side,
+                                                                                partnerColumns + tiles);
     };
     Real* const spare = work + 2 * side * side;
     for (size_t tile = 0; tile < tiles; ++tile) {

@@ -38,6 +38,10 @@ inline constexpr auto& ownvogsRFFTFwd_Ord4_32f = RealKernel<float, 4, Direction:
 inline constexpr auto& ownvogsRFFTFwdScale_Ord4_32f = RealKernel<float, 4, Direction::forward>::scaled;
 inline constexpr auto& ownvogsRFFTInv_Ord4_32f = RealKernel<float, 4, Direction::inverse>::plain;
 inline constexpr auto& ownvogsRFFTInvScale_Ord4_32f = RealKernel<float, 4, Direction::inverse>::scaled;
+inline constexpr auto& ownvogsRFFTFwd_Ord5_32f = RealKernel<float, 5, Direction::forward>::plain;
+inline constexpr auto& ownvogsRFFTFwdScale_Ord5_32f = RealKernel<float, 5, Direction::forward>::scaled;
+inline constexpr auto& ownvogsRFFTInv_Ord5_32f = RealKernel<float, 5, Direction::inverse>::plain;
+inline constexpr auto& ownvogsRFFTInvScale_Ord5_32f = RealKernel<float, 5, Direction::inverse>::scaled;
 
 inline constexpr auto& ownvogsRFFT_Ord0_64f = RealKernel<double, 0, Direction::forward>::plain;
 inline constexpr auto& ownvogsRFFTScale_Ord0_64f = RealKernel<double, 0, Direction::forward>::scaled;
@@ -55,6 +59,10 @@ inline constexpr auto& ownvogsRFFTFwd_Ord4_64f = RealKernel<double, 4, Direction
 inline constexpr auto& ownvogsRFFTFwdScale_Ord4_64f = RealKernel<double, 4, Direction::forward>::scaled;
 inline constexpr auto& ownvogsRFFTInv_Ord4_64f = RealKernel<double, 4, Direction::inverse>::plain;
 inline constexpr auto& ownvogsRFFTInvScale_Ord4_64f = RealKernel<double, 4, Direction::inverse>::scaled;
+inline constexpr auto& ownvogsRFFTFwd_Ord5_64f = RealKernel<double, 5, Direction::forward>::plain;
+inline constexpr auto& ownvogsRFFTFwdScale_Ord5_64f = RealKernel<double, 5, Direction::forward>::scaled;
+inline constexpr auto& ownvogsRFFTInv_Ord5_64f = RealKernel<double, 5, Direction::inverse>::plain;
+inline constexpr auto& ownvogsRFFTInvScale_Ord5_64f = RealKernel<double, 5, Direction::inverse>::scaled;
 
 inline constexpr auto& ownvogsCFFT_Ord0_32fc = ComplexKernel<float, 0, Direction::forward>::plain;
 inline constexpr auto& ownvogsCFFTScale_Ord0_32fc = ComplexKernel<float, 0, Direction::forward>::scaled;
@@ -81,6 +89,18 @@ inline constexpr auto& ownvogsCFFTFwdScale_Ord6_32fc = ComplexKernel<float, 6, D
 inline constexpr auto& ownvogsCFFTInv_Ord6_32fc = ComplexKernel<float, 6, Direction::inverse>::plain;
 inline constexpr auto& ownvogsCFFTInvScale_Ord6_32fc = ComplexKernel<float, 6, Direction::inverse>::scaled;
 
+inline constexpr auto& ownvogsCFFT_Ord0_64fc = ComplexKernel<double, 0, Direction::forward>::plain;
+inline constexpr auto& ownvogsCFFTScale_Ord0_64fc = ComplexKernel<double, 0, Direction::forward>::scaled;
+inline constexpr auto& ownvogsCFFT_Ord1_64fc = ComplexKernel<double, 1, Direction::forward>::plain;
+inline constexpr auto& ownvogsCFFTScale_Ord1_64fc = ComplexKernel<double, 1, Direction::forward>::scaled;
+inline constexpr auto& ownvogsCFFTFwd_Ord2_64fc = ComplexKernel<double, 2, Direction::forward>::plain;
+inline constexpr auto& ownvogsCFFTFwdScale_Ord2_64fc = ComplexKernel<double, 2, Direction::forward>::scaled;
+inline constexpr auto& ownvogsCFFTInv_Ord2_64fc = ComplexKernel<double, 2, Direction::inverse>::plain;
+inline constexpr auto& ownvogsCFFTInvScale_Ord2_64fc = ComplexKernel<double, 2, Direction::inverse>::scaled;
+inline constexpr auto& ownvogsCFFTFwd_Ord3_64fc = ComplexKernel<double, 3, Direction::forward>::plain;
+inline constexpr auto& ownvogsCFFTFwdScale_Ord3_64fc = ComplexKernel<double, 3, Direction::forward>::scaled;
+inline constexpr auto& ownvogsCFFTInv_Ord3_64fc = ComplexKernel<double, 3, Direction::inverse>::plain;
+inline constexpr auto& ownvogsCFFTInvScale_Ord3_64fc = ComplexKernel<double, 3, Direction::inverse>::scaled;
 inline constexpr auto& ownvogsCFFTFwd_Ord4_64fc = ComplexKernel<double, 4, Direction::forward>::plain;
 inline constexpr auto& ownvogsCFFTFwdScale_Ord4_64fc = ComplexKernel<double, 4, Direction::forward>::scaled;
 inline constexpr auto& ownvogsCFFTInv_Ord4_64fc = ComplexKernel<double, 4, Direction::inverse>::plain;
@@ -95,6 +115,8 @@ inline constexpr auto& ownvogsCFFTInv_Ord6_64fc = ComplexKernel<double, 6, Direc
 inline constexpr auto& ownvogsCFFTInvScale_Ord6_64fc = ComplexKernel<double, 6, Direction::inverse>::scaled;
 
 // ---- The kernels by order ----
+//
+// The tables are complete, though no transform selects real order 5 or, in double precision, complex orders 0 to 3.
 
 template <class Real, int maxOrder>
 struct KernelTable {
@@ -108,27 +130,27 @@ struct KernelTable {
 
 inline constexpr KernelTable<float, maxRealKernelOrder> realForwardKernels32f{
     {ownvogsRFFT_Ord0_32f, ownvogsRFFT_Ord1_32f, ownvogsRFFTFwd_Ord2_32f, ownvogsRFFTFwd_Ord3_32f,
-     ownvogsRFFTFwd_Ord4_32f},
+     ownvogsRFFTFwd_Ord4_32f, ownvogsRFFTFwd_Ord5_32f},
     {ownvogsRFFTScale_Ord0_32f, ownvogsRFFTScale_Ord1_32f, ownvogsRFFTFwdScale_Ord2_32f, ownvogsRFFTFwdScale_Ord3_32f,
-     ownvogsRFFTFwdScale_Ord4_32f}};
+     ownvogsRFFTFwdScale_Ord4_32f, ownvogsRFFTFwdScale_Ord5_32f}};
 
 inline constexpr KernelTable<float, maxRealKernelOrder> realInverseKernels32f{
     {ownvogsRFFT_Ord0_32f, ownvogsRFFT_Ord1_32f, ownvogsRFFTInv_Ord2_32f, ownvogsRFFTInv_Ord3_32f,
-     ownvogsRFFTInv_Ord4_32f},
+     ownvogsRFFTInv_Ord4_32f, ownvogsRFFTInv_Ord5_32f},
     {ownvogsRFFTScale_Ord0_32f, ownvogsRFFTScale_Ord1_32f, ownvogsRFFTInvScale_Ord2_32f, ownvogsRFFTInvScale_Ord3_32f,
-     ownvogsRFFTInvScale_Ord4_32f}};
+     ownvogsRFFTInvScale_Ord4_32f, ownvogsRFFTInvScale_Ord5_32f}};
 
 inline constexpr KernelTable<double, maxRealKernelOrder> realForwardKernels64f{
     {ownvogsRFFT_Ord0_64f, ownvogsRFFT_Ord1_64f, ownvogsRFFTFwd_Ord2_64f, ownvogsRFFTFwd_Ord3_64f,
-     ownvogsRFFTFwd_Ord4_64f},
+     ownvogsRFFTFwd_Ord4_64f, ownvogsRFFTFwd_Ord5_64f},
     {ownvogsRFFTScale_Ord0_64f, ownvogsRFFTScale_Ord1_64f, ownvogsRFFTFwdScale_Ord2_64f, ownvogsRFFTFwdScale_Ord3_64f,
-     ownvogsRFFTFwdScale_Ord4_64f}};
+     ownvogsRFFTFwdScale_Ord4_64f, ownvogsRFFTFwdScale_Ord5_64f}};
 
 inline constexpr KernelTable<double, maxRealKernelOrder> realInverseKernels64f{
     {ownvogsRFFT_Ord0_64f, ownvogsRFFT_Ord1_64f, ownvogsRFFTInv_Ord2_64f, ownvogsRFFTInv_Ord3_64f,
-     ownvogsRFFTInv_Ord4_64f},
+     ownvogsRFFTInv_Ord4_64f, ownvogsRFFTInv_Ord5_64f},
     {ownvogsRFFTScale_Ord0_64f, ownvogsRFFTScale_Ord1_64f, ownvogsRFFTInvScale_Ord2_64f, ownvogsRFFTInvScale_Ord3_64f,
-     ownvogsRFFTInvScale_Ord4_64f}};
+     ownvogsRFFTInvScale_Ord4_64f, ownvogsRFFTInvScale_Ord5_64f}};
 
 inline constexpr KernelTable<float, maxComplexKernelOrder> complexForwardKernels32f{
     {ownvogsCFFT_Ord0_32fc, ownvogsCFFT_Ord1_32fc, ownvogsCFFTFwd_Ord2_32fc, ownvogsCFFTFwd_Ord3_32fc,
@@ -144,15 +166,18 @@ inline constexpr KernelTable<float, maxComplexKernelOrder> complexInverseKernels
      ownvogsCFFTInvScale_Ord3_32fc, ownvogsCFFTInvScale_Ord4_32fc, ownvogsCFFTInvScale_Ord5_32fc,
      ownvogsCFFTInvScale_Ord6_32fc}};
 
-// Double precision has only real transforms, which never come to a complex kernel below order 4.
 inline constexpr KernelTable<double, maxComplexKernelOrder> complexForwardKernels64f{
-    {nullptr, nullptr, nullptr, nullptr, ownvogsCFFTFwd_Ord4_64fc, ownvogsCFFTFwd_Ord5_64fc, ownvogsCFFTFwd_Ord6_64fc},
-    {nullptr, nullptr, nullptr, nullptr, ownvogsCFFTFwdScale_Ord4_64fc, ownvogsCFFTFwdScale_Ord5_64fc,
+    {ownvogsCFFT_Ord0_64fc, ownvogsCFFT_Ord1_64fc, ownvogsCFFTFwd_Ord2_64fc, ownvogsCFFTFwd_Ord3_64fc,
+     ownvogsCFFTFwd_Ord4_64fc, ownvogsCFFTFwd_Ord5_64fc, ownvogsCFFTFwd_Ord6_64fc},
+    {ownvogsCFFTScale_Ord0_64fc, ownvogsCFFTScale_Ord1_64fc, ownvogsCFFTFwdScale_Ord2_64fc,
+     ownvogsCFFTFwdScale_Ord3_64fc, ownvogsCFFTFwdScale_Ord4_64fc, ownvogsCFFTFwdScale_Ord5_64fc,
      ownvogsCFFTFwdScale_Ord6_64fc}};
 
 inline constexpr KernelTable<double, maxComplexKernelOrder> complexInverseKernels64f{
-    {nullptr, nullptr, nullptr, nullptr, ownvogsCFFTInv_Ord4_64fc, ownvogsCFFTInv_Ord5_64fc, ownvogsCFFTInv_Ord6_64fc},
-    {nullptr, nullptr, nullptr, nullptr, ownvogsCFFTInvScale_Ord4_64fc, ownvogsCFFTInvScale_Ord5_64fc,
+    {ownvogsCFFT_Ord0_64fc, ownvogsCFFT_Ord1_64fc, ownvogsCFFTInv_Ord2_64fc, ownvogsCFFTInv_Ord3_64fc,
+     ownvogsCFFTInv_Ord4_64fc, ownvogsCFFTInv_Ord5_64fc, ownvogsCFFTInv_Ord6_64fc},
+    {ownvogsCFFTScale_Ord0_64fc, ownvogsCFFTScale_Ord1_64fc, ownvogsCFFTInvScale_Ord2_64fc,
+     ownvogsCFFTInvScale_Ord3_64fc, ownvogsCFFTInvScale_Ord4_64fc, ownvogsCFFTInvScale_Ord5_64fc,
      ownvogsCFFTInvScale_Ord6_64fc}};
 
 }  // namespace teskvog::TESKVOG_BUILD

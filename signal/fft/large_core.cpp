@@ -62,7 +62,7 @@ template <class Real, Direction direction>
 void LargeCore<Real, direction>::transform(const Real* src, Real* dst, size_t length, const Real* twiddles,
                                            const int32_t* bitReversal, Real* work) {
     const Passes<Real, direction> passes{std::countr_zero(length), twiddles,
-                                         member<Real>(singleRootHalf, tabulatedRootHalf)};
+                                         byPrecision<Real>(singleRootHalf, tabulatedRootHalf)};
     Real* const data = dst != src && isAligned(dst, sizeof(Wide<Real>)) ? dst : work;
     FirstPasses<Real, direction>::fromNatural(src, data, passes.order, twiddles, bitReversal);
     passes.template runAll<Form::interleaved>(data, dst, [](size_t, size_t) {});
@@ -71,7 +71,7 @@ void LargeCore<Real, direction>::transform(const Real* src, Real* dst, size_t le
 template <class Real, Direction direction>
 void LargeCore<Real, direction>::transformRow(Real* row, size_t length, const Real* twiddles, Real* work) {
     const Passes<Real, direction> passes{std::countr_zero(length), twiddles,
-                                         member<Real>(singleRootHalf, nearestRootHalf<double>)};
+                                         byPrecision<Real>(singleRootHalf, nearestRootHalf<double>)};
     Real* const data = isAligned(row, sizeof(Wide<Real>)) ? row : work;
     passes.template runAll<Form::split>(data, row, [=](size_t at, size_t blockLength) {
         FirstPasses<Real, direction>::fromReversed(row + at, data + at, blockLength, twiddles);

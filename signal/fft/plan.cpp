@@ -15,14 +15,14 @@ constexpr int alignment = blockAlignment;
 int complexOrderOf(FFTPlanFamily family, int order) { return family.realInput ? order - 1 : order; }
 
 bool needsTables(FFTPlanFamily family, int order) {
-    return order > (family.realInput ? maxRealKernelOrder : maxComplexKernelOrder);
+    return family.realInput ? order >= minRecombinedOrder : order > maxComplexKernelOrder;
 }
 
 template <class Real>
 FFTSizes complexTableSizes(int order) {
     if (order <= maxComplexKernelOrder) return {};
     if (order > Schedule<Real>::maxLargeOrder) {
-        return member<Real>(ownvogsFFTGetSizeLarge_32f, ownvogsFFTGetSizeLarge_64f)(order);
+        return byPrecision<Real>(ownvogsFFTGetSizeLarge_32f, ownvogsFFTGetSizeLarge_64f)(order);
     }
     const int bitReversalBytes = roundUp((1 << order) + 4, alignment);
     return {bitReversalBytes + twiddleTableBytes<Real>(order), 0, complexBytes<Real>(order)};
@@ -34,18 +34,18 @@ void* buildComplexTables(FFTPlan<Real>& plan, int order, SineTable<Real> sines) 
     if (order <= maxComplexKernelOrder) return nextTable(tables);
     plan.bitReversal = tables;
     if (order > Schedule<Real>::maxLargeOrder) {
-        return member<Real>(ownvogsFFTInitLarge_32f, ownvogsFFTInitLarge_64f)(plan, order, sines, tables);
+        return byPrecision<Real>(ownvogsFFTInitLarge_32f, ownvogsFFTInitLarge_64f)(plan, order, sines, tables);
     }
     auto* const twiddles = static_cast<Real*>(ownvogsFFTInitBitRev_32f(order, tables));
     plan.twiddles = twiddles;
     plan.workBytes = complexBytes<Real>(order);
-    return member<Real>(ownvogsFFTInitTables_32f, ownvogsFFTInitTwd_64f)(order, sines, twiddles);
+    return byPrecision<Real>(ownvogsFFTInitTables_32f, ownvogsFFTInitTwd_64f)(order, sines, twiddles);
 }
 
 template <class Real>
 void buildRecombinationTables(FFTPlan<Real>& plan, SineTable<Real> sines, Real* forward) {
-    constexpr auto& buildForward = member<Real>(ownvogsRFFTInitSplitFwd_32f, ownvogsRFFTInitSplitFwd_64f);
-    constexpr auto& buildInverse = member<Real>(ownvogsRFFTInitSplitInv_32f, ownvogsRFFTInitSplitInv_64f);
+    constexpr auto& buildForward = byPrecision<Real>(ownvogsRFFTInitSplitFwd_32f, ownvogsRFFTInitSplitFwd_64f);
+    constexpr auto& buildInverse = byPrecision<Real>(ownvogsRFFTInitSplitInv_32f, ownvogsRFFTInitSplitInv_64f);
     auto* const inverse = static_cast<Real*>(buildForward(plan.order, sines, forward));
     buildInverse(plan.order, sines, inverse);
     plan.forwardRecombination = forward;
@@ -82,7 +82,7 @@ vogResult fillPlan(FFTPlan<Real>& plan, FFTPlanFamily family, int order, int fla
     if (order > builtInSineOrder) {
         if (!initBuffer) return vogErrNullPointer;
         auto* const values = reinterpret_cast<Real*>(ownvogAlignPtr(initBuffer, blockAlignment));
-        member<Real>(ownvogsFFTInitSinCos_32f, ownvogsFFTInitSinCos_64f)(order, values);
+        byPrecision<Real>(ownvogsFFTInitSinCos_32f, ownvogsFFTInitSinCos_64f)(order, values);
         sines = {values, order};
     }
     void* const next = buildComplexTables(plan, complexOrderOf(family, order), sines);

@@ -101,13 +101,14 @@ template <class Real, size_t n>
         const Split<Real> middle = eighthTurn<Direction::inverse>(binOf(d, n / 4), 2 * nearestRootHalf<Real>);
         stage.sums[1] = middle.re;
         stage.differences[1] = middle.im;
+        unrolled<n / 4 - 1>([&](auto i) {
+            constexpr size_t k = i + 1;
+            // Bin n / 2 - k is rotated by a quarter turn less k steps, so its conjugate shares the rotation of bin k.
+            const Split<Real> partner = quarterTurn<Direction::forward>(conjugate(binOf(d, n / 2 - k)));
+            setBin(stage.sums, k, rotated<Direction::inverse, k, 2 * n>(binOf(d, k) + partner));
+            setBin(stage.differences, k, rotated<Direction::inverse, k, 2 * n>(binOf(d, k) - partner));
+        });
     }
-    if constexpr (n == 8) {
-        const Split<Real> partner = quarterTurn<Direction::forward>(conjugate(binOf(d, 3)));
-        setBin(stage.sums, 1, rotated<Direction::inverse, 1, 2 * n>(binOf(d, 1) + partner));
-        setBin(stage.differences, 1, rotated<Direction::inverse, 1, 2 * n>(binOf(d, 1) - partner));
-    }
-    static_assert(n <= 8);
     return stage;
 }
 
@@ -154,6 +155,8 @@ template struct RealKernel<float, 3, Direction::forward>;
 template struct RealKernel<float, 3, Direction::inverse>;
 template struct RealKernel<float, 4, Direction::forward>;
 template struct RealKernel<float, 4, Direction::inverse>;
+template struct RealKernel<float, 5, Direction::forward>;
+template struct RealKernel<float, 5, Direction::inverse>;
 template struct RealKernel<double, 0, Direction::forward>;
 template struct RealKernel<double, 1, Direction::forward>;
 template struct RealKernel<double, 2, Direction::forward>;
@@ -162,5 +165,7 @@ template struct RealKernel<double, 3, Direction::forward>;
 template struct RealKernel<double, 3, Direction::inverse>;
 template struct RealKernel<double, 4, Direction::forward>;
 template struct RealKernel<double, 4, Direction::inverse>;
+template struct RealKernel<double, 5, Direction::forward>;
+template struct RealKernel<double, 5, Direction::inverse>;
 
 }  // namespace teskvog::TESKVOG_BUILD

@@ -71,7 +71,7 @@ void forwardByHalfLength(const FFTPlan<Real>& plan, const Real* src, Real* dst, 
     const size_t length = lengthOf(plan.order);
     transformComplex<Direction::forward>(plan, src, dst, plan.order - 1, work);
     const auto ends = Ends<Real>::of(dst).recombined();
-    member<Real>(ownvogsRFFTFwdSplit_32f, ownvogsRFFTFwdSplit_64f)(dst, length / 2, plan.forwardRecombination);
+    byPrecision<Real>(ownvogsRFFTFwdSplit_32f, ownvogsRFFTFwdSplit_64f)(dst, length / 2, plan.forwardRecombination);
     finishSpectrum<layout>(dst, length, ends);
 }
 
@@ -84,14 +84,15 @@ void inverseByHalfLength(const FFTPlan<Real>& plan, const Real* src, Real* dst, 
         src = dst;
     }
     store(dst, ends);
-    member<Real>(ownvogsRFFTInvSplit_32f, ownvogsRFFTInvSplit_64f)(src, dst, length / 2, plan.inverseRecombination);
+    byPrecision<Real>(ownvogsRFFTInvSplit_32f, ownvogsRFFTInvSplit_64f)(src, dst, length / 2,
+                                                                        plan.inverseRecombination);
     transformComplex<Direction::inverse>(plan, dst, dst, plan.order - 1, work);
 }
 
 template <auto& byKernel, auto& byHalfLength, class Real, class Plan>
 vogResult transform(const Real* pSrc, Real* pDst, const Plan* pPlan, uint8_t* pBuffer) {
     if (const vogResult error = checkPlan(pPlan, pSrc, pDst)) return error;
-    if (pPlan->order <= maxRealKernelOrder) {
+    if (pPlan->order < minRecombinedOrder) {
         byKernel(*pPlan, pSrc, pDst);
         return vogOk;
     }

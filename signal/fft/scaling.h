@@ -18,7 +18,7 @@ bool isScaled(const FFTPlan<Real>& plan) {
 template <Direction direction, class Real>
 void applyFactor(const FFTPlan<Real>& plan, Real* data, size_t length) {
     if (!isScaled<direction>(plan)) return;
-    member<Real>(vogsMulC_32f_I, vogsMulC_64f_I)(data, static_cast<int>(2 * length), plan.factor);
+    byPrecision<Real>(vogsMulC_32f_I, vogsMulC_64f_I)(data, static_cast<int>(2 * length), plan.factor);
 }
 
 }  // namespace teskvog::TESKVOG_BUILD

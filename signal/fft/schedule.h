@@ -9,8 +9,11 @@
 
 namespace teskvog::TESKVOG_BUILD {
 
-inline constexpr int maxRealKernelOrder = 4;
+inline constexpr int maxRealKernelOrder = 5;
 inline constexpr int maxComplexKernelOrder = 6;
+
+// From this order of its own on, a real transform goes through the complex one of half its length.
+inline constexpr int minRecombinedOrder = 5;
 
 constexpr size_t lengthOf(int order) { return size_t{1} << order; }
 

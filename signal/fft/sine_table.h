@@ -104,7 +104,7 @@ extern const BuiltInSines<double> ownvogsFFTSinTab_Ord10_64f;
 
 template <class Real>
 SineTable<Real> builtInSines() {
-    return {member<Real>(ownvogsFFTSinTab_Ord10_32f, ownvogsFFTSinTab_Ord10_64f).data(), builtInSineOrder};
+    return {byPrecision<Real>(ownvogsFFTSinTab_Ord10_32f, ownvogsFFTSinTab_Ord10_64f).data(), builtInSineOrder};
 }
 
 // Writes the values of a SineTable at dst.

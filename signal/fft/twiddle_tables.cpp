@@ -76,7 +76,7 @@ void* buildLevel(FFTPlan<Real>& plan, int order, SineTable<Real> sines, int dept
     } else {
         plan.twiddles = dst;
         plan.workBytes = complexBytes<Real>(rowOrder);
-        afterRows = member<Real>(ownvogsFFTInitTables_32f, ownvogsFFTInitTwd_64f)(rowOrder, sines, dst);
+        afterRows = byPrecision<Real>(ownvogsFFTInitTables_32f, ownvogsFFTInitTwd_64f)(rowOrder, sines, dst);
     }
 
     Real* sections = static_cast<Real*>(afterRows);
@@ -108,7 +108,7 @@ FFTSizes hugeTableSizes(int order) {
     constexpr int tileBits = 2 * Schedule<Real>::tileOrder;
     constexpr int entryBytes = sizeof(int32_t);
     const int bitReversalBytes = (entryBytes << (order - tileBits)) + (entryBytes << (tileBits - 2)) + entryBytes;
-    const FFTSizes levels = member<Real>(ownvogsFFTGetSizeLargeRec_32f, ownvogsFFTGetSizeLargeRec_64f)(order);
+    const FFTSizes levels = byPrecision<Real>(ownvogsFFTGetSizeLargeRec_32f, ownvogsFFTGetSizeLargeRec_64f)(order);
     return {levels.plan + roundUp(bitReversalBytes, blockAlignment), 0, std::max(levels.work, tilePairBytes<Real>)};
 }
 
@@ -116,7 +116,7 @@ template <class Real>
 void* buildHugeTables(FFTPlan<Real>& plan, int order, SineTable<Real> sines, int32_t* dst) {
     auto* const levels = static_cast<Real*>(ownvogsFFTInitBitRevLarge_32f(order, Schedule<Real>::tileOrder, dst));
     void* const end =
-        member<Real>(ownvogsFFTInitLargeRec_32f, ownvogsFFTInitLargeRec_64f)(plan, order, sines, 0, levels);
+        byPrecision<Real>(ownvogsFFTInitLargeRec_32f, ownvogsFFTInitLargeRec_64f)(plan, order, sines, 0, levels);
     plan.workBytes = std::max(plan.workBytes, tilePairBytes<Real>);
     return end;
 }

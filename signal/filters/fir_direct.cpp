@@ -1,7 +1,7 @@
 // FIR filtering in the time domain.
 #include "core/addresses.h"
+#include "core/blocks.h"
 #include "core/team.h"
-#include "signal/filters/blocks.h"
 #include "signal/filters/fir_kernels.h"
 #include "signal/filters/fir_methods.h"
 
@@ -12,6 +12,10 @@ constexpr int long32fFromTaps = 32;
 constexpr int long64fFromTaps = 16;
 constexpr int long64fFromLength = 512;
 
+// Moves the delay line on by `count` samples that have been joined to it.
+void dropOldest(float* buffer, int count, int tapCount) { ownvogsMove_32f(buffer + count, buffer, tapCount); }
+void dropOldest(double* buffer, int count, int tapCount) { ownvogsMove_64f(buffer + count, buffer, tapCount); }
+
 // The first outputs of a pass need the history, so their samples are joined to it in the delay buffer. Calls
 // fromBuffer(run, count) for those and fromSource(run, first output, count) for the others, if there are any.
 template <class State, class Sample, class FromBuffer, class FromSource>
@@ -19,7 +23,7 @@ void directPass(const State& state, const Sample* src, int len, FromBuffer fromB
     const int joined = len <= state.directBlockLimit ? len : state.directBlockLimit - 1;
     widen(src, state.delayBuffer + state.tapCount, joined);
     fromBuffer(state.delayBuffer + 1, joined);
-    if (joined == len) return moveElements(state.delayBuffer + len, state.delayBuffer, state.tapCount);
+    if (joined == len) return dropOldest(state.delayBuffer, len, state.tapCount);
     rememberSamples(state, src, len);
     fromSource(src + (joined - (state.tapCount - 1)), joined, len - joined);
 }
@@ -45,7 +49,7 @@ void filterChunk(const FirState64f& state, const Sample* src, FirOutput<Sample> 
 
 template <auto& kernel, class Sample>
 void filterInChunks(const FirState64f& state, const Sample* src, Sample* dst, int len, int scaleFactor = 0) {
-    forEachBlock(len, directChunk, [&](ptrdiff_t at, int count) {
+    forEachChunk(len, directChunk, [&](ptrdiff_t at, int count) {
         filterChunk<kernel, Sample>(state, src + at, {dst + at, scaleFactor}, count);
     });
 }

@@ -1,6 +1,6 @@
 // The FIR filtering entries: the choice of a method, and staging for calls in place.
+#include "core/blocks.h"
 #include "core/checks.h"
-#include "signal/filters/blocks.h"
 #include "signal/filters/fir_methods.h"
 
 namespace teskvog::TESKVOG_BUILD {
@@ -14,7 +14,7 @@ vogResult stageOutputs(const Filter& state, Sample* samples, int len, Method met
     constexpr int blockLength = sizeof(Sample) < sizeof *state.staging ? 2 * stagedBlock : stagedBlock;
     auto* staged = reinterpret_cast<Sample*>(state.staging);
     vogResult status = vogOk;
-    forEachBlock(len, blockLength, [&](ptrdiff_t at, int count) {
+    forEachChunk(len, blockLength, [&](ptrdiff_t at, int count) {
         if (status == vogOk) status = method(samples + at, staged, count);
         if (status == vogOk) copyElements(staged, samples + at, count);
     });
@@ -25,7 +25,7 @@ vogResult stageOutputs(const Filter& state, Sample* samples, int len, Method met
 template <class Sample, class Method>
 vogResult stageInputs(const FirState64f& state, Sample* samples, int len, Method method) {
     auto* staged = static_cast<Sample*>(state.inputCopy);
-    forEachBlock(len, stagedBlock, [&](ptrdiff_t at, int count) {
+    forEachChunk(len, stagedBlock, [&](ptrdiff_t at, int count) {
         copyElements(samples + at, staged, count);
         method(staged, samples + at, count);
     });

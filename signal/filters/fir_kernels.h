@@ -22,7 +22,8 @@ void ownvogsFIRDirect_64f16s(const double* broadcastTaps, const int16_t* src, do
 constexpr int64_t delayedCopyOffset(int64_t tapCount) { return (tapCount + 2) & ~1; }
 constexpr int64_t phaseTableOffset(int64_t tapCount) { return (tapCount + 16) & ~7; }
 
-// What the phase table holds where it has no tap. Times +0 it gives -0, the one value whose addition changes no sum.
+// What the phase table holds where it has no tap. Times +0 it gives -0, the one value whose addition changes no sum
+// (except that a sum of +0 becomes -0 when rounding downward).
 inline constexpr float phaseTablePadding = -0.0F;
 
 }  // namespace teskvog::TESKVOG_BUILD

@@ -42,14 +42,19 @@ void ownvogsFIRDirectShort_32f(const float* broadcastTaps, const float* src, flo
     fillTiles(dst, 0, count, [=](auto width, ptrdiff_t k) { return taps.sums<width>(src + k, tapCount); });
 }
 
-void ownvogsFIRDirectLong_32f(const float* phaseTable, const float* src, float* dst, int count, int tapCount) {
+[[gnu::flatten]] void ownvogsFIRDirectLong_32f(const float* phaseTable, const float* src, float* dst, int count,
+                                               int tapCount) {
     const TapWalk<float, 1> firstLane{phaseTable, lanes};
     if (count < lanes) {
         for (int k = 0; k < count; ++k) store(dst + k, firstLane.sums<1>(src + k, tapCount));
         return;
     }
-    fillWholeTiles<lanes, 6 * lanes>(
-        dst, 0, count, [=](auto width, ptrdiff_t k) { return RowSums<width / lanes>(phaseTable, src + k, tapCount); });
+    constexpr int wideRows = 6;
+    ptrdiff_t k = 0;
+    for (; k + ptrdiff_t{wideRows} * lanes <= count; k += ptrdiff_t{wideRows} * lanes)
+        store(dst + k, RowSums<wideRows>(phaseTable, src + k, tapCount));
+    fillWholeTiles<lanes, lanes>(dst, k, count,
+                                 [=](auto, ptrdiff_t at) { return RowSums<1>(phaseTable, src + at, tapCount); });
 }
 
 }  // namespace teskvog::TESKVOG_BUILD

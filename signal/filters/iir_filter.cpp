@@ -1,6 +1,6 @@
 // IIR filtering: sample by sample for short blocks, else the numerator as a FIR filter and then the recursion.
+#include "core/blocks.h"
 #include "core/checks.h"
-#include "signal/filters/blocks.h"
 #include "signal/filters/iir_state.h"
 #include "signal/filters/tiles.h"
 
@@ -102,7 +102,7 @@ void ownvogsIIRBlock_64f(const double* src, double* dst, int len, const vogsIIRF
 vogResult vogsIIR_64f(const double* pSrc, double* pDst, int len, vogsIIRFilter_64f* pState) {
     if (const vogResult error = checkVectors(len, pState, pSrc, pDst)) return error;
     if (pState->kind != vogKindIIR_64f) return vogErrKindMismatch;
-    forEachBlock(len, iirBlockLength,
+    forEachChunk(len, iirBlockLength,
                  [=](ptrdiff_t at, int count) { ownvogsIIRBlock_64f(pSrc + at, pDst + at, count, *pState); });
     return vogOk;
 }

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "core/addresses.h"
+#include "core/blocks.h"
 #include "core/checks.h"
 #include "core/simd.h"
-#include "signal/filters/blocks.h"
 #include "signal/vector/memory.h"
 
 namespace teskvog::TESKVOG_BUILD {
@@ -64,7 +64,7 @@ vogResult sampleDown(const T* pSrc, int srcLen, T* pDst, int* pDstLen, int facto
 }
 
 void expandInChunks(const float* src, ptrdiff_t len, float* dst, ptrdiff_t factor, ptrdiff_t phase) {
-    forEachBlock(len, expansionChunk, [=](ptrdiff_t at, int count) {
+    forEachChunk(len, expansionChunk, [=](ptrdiff_t at, int count) {
         zeroElements(dst + at * factor, count * factor);
         for (ptrdiff_t k = at; k < at + count; ++k) storeOne(dst + phase + k * factor, loadOne(src + k));
     });

@@ -4,9 +4,7 @@
 // operations, so an output does not depend on the tile that it falls in.
 #pragma once
 
-#include <algorithm>
-
-#include "core/simd.h"
+#include "core/blocks.h"
 
 namespace teskvog::TESKVOG_BUILD {
 
@@ -37,25 +35,24 @@ V interleavedPairSums(V a, V b) {
 template <int width>
 using Width = std::integral_constant<int, width>;
 
-// Fills dst[begin..end) with tileAt(Width<w>(), k), the outputs k to k + w - 1. There are none, or at least `narrow`.
-// The last tile may overlap the one before it, so dst is none of the inputs.
-template <int narrow, int wide, class Real, class TileAt>
-[[gnu::flatten]] void fillWholeTiles(Real* dst, ptrdiff_t begin, ptrdiff_t end, TileAt tileAt) {
-    ptrdiff_t k = begin;
-    for (; k + wide <= end; k += wide) store(dst + k, tileAt(Width<wide>(), k));
-    for (; k < end; k += narrow) {
-        k = std::min(k, end - narrow);
-        store(dst + k, tileAt(Width<narrow>(), k));
-    }
+// A block's body that stores tileAt(Width<w>(), k), the outputs k to k + w - 1. Tiles may overlap, so dst is none of
+// the inputs.
+template <class Real, class TileAt>
+auto storingTiles(Real* dst, TileAt tileAt) {
+    return [=]<class V>(ptrdiff_t k)
+               __attribute__((always_inline, flatten)) { store(dst + k, tileAt(Width<lanesOf<V>>(), k)); };
 }
 
-// For any number of outputs, whose sums have the same form at any width. A wide tile is four independent chains, which
-// hide the latency of the additions.
+// Fills dst[begin..end). The last tile starts at end - narrow, which must be an output.
+template <int narrow, int wide, class Real, class TileAt>
+void fillWholeTiles(Real* dst, ptrdiff_t begin, ptrdiff_t end, TileAt tileAt) {
+    coverWithWholeBlocks<Real, narrow, wide>(begin, end, storingTiles(dst, tileAt));
+}
+
+// For any number of outputs, whose sums have the same form at any width.
 template <class Real, class TileAt>
 void fillTiles(Real* dst, ptrdiff_t begin, ptrdiff_t end, TileAt tileAt) {
-    constexpr int lanes = lanesOf<Wide<Real>>;
-    if (end - begin >= lanes) return fillWholeTiles<lanes, 4 * lanes>(dst, begin, end, tileAt);
-    for (ptrdiff_t k = begin; k < end; ++k) store(dst + k, tileAt(Width<1>(), k));
+    coverWithBlocks<Real, lanesOf<Wide<Real>>>(begin, end, storingTiles(dst, tileAt));
 }
 
 // A filter's taps as they meet a window from its oldest sample on, in a table that holds `copies` of each in a row.

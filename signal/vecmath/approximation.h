@@ -29,10 +29,7 @@ V horner(V x, Leading leading, Next next, Rest... rest) {
 }
 
 // For magnitudes below 2^22.
-template <class V>
-V nearestWhole(V x) {
-    return (x + shifter) - shifter;
-}
+inline float nearestWhole(float x) { return (x + shifter) - shifter; }
 
 // x = n ln 2 + rest, with n whole and |rest| at most about ln 2 / 2.
 template <class V>

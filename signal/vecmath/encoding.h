@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/intrinsics.h"
+#include "core/precision.h"
 
 namespace teskvog::TESKVOG_BUILD {
 
@@ -11,14 +12,6 @@ inline constexpr float infinity = std::numeric_limits<float>::infinity();
 
 // What the processor makes of 0 / 0. The compiler, given that division, would choose the other sign.
 inline constexpr float defaultNan = bitCast<float>(0xFFC00000U);
-
-template <class Real>
-struct Encoding {
-    using Bits = std::conditional_t<sizeof(Real) == 4, uint32_t, uint64_t>;
-    static constexpr int fractionBits = std::numeric_limits<Real>::digits - 1;
-    static constexpr int bias = std::numeric_limits<Real>::max_exponent - 1;
-    static constexpr Bits fractionMask = (Bits{1} << fractionBits) - 1;
-};
 
 template <class Real>
 constexpr auto bitsOf(Real x) {
@@ -39,11 +32,6 @@ template <class Real>
 constexpr Real withExponent(Real x, int exponent) {
     using E = Encoding<Real>;
     return bitCast<Real>((bitsOf(x) & E::fractionMask) | typename E::Bits(exponent + E::bias) << E::fractionBits);
-}
-
-template <class Real>
-constexpr Real powerOfTwo(int exponent) {
-    return withExponent(Real{1}, exponent);
 }
 
 // 2^(n + offset) for a whole n; the sum runs from -126 to 127, and -127 gives 0. The exponent field is put in place by

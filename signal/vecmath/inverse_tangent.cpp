@@ -10,9 +10,10 @@
 namespace teskvog::TESKVOG_BUILD {
 namespace {
 
-F32x8 refinedReciprocal(F32x8 x) {
+// -1 / x, by one Newton step from the estimate.
+F32x8 negatedReciprocal(F32x8 x) {
     const F32x8 estimate = reciprocalEstimate(x);
-    return (2.0F - x * estimate) * estimate;
+    return (x * estimate - 2.0F) * estimate;
 }
 
 // An odd polynomial of degree 7 on [-1, 1], as two short chains. Worst error 2.25e-4, at 0.698780358.
@@ -26,8 +27,8 @@ F32x8 angleOfSlope(F32x8 t) {
 Lanes inverseTangent(F32x8 x) {
     const F32x8 a = absolute(x);
     const I32x8 direct = a <= 1.0F;
-    const F32x8 angle = angleOfSlope(direct ? a : refinedReciprocal(a));
-    return {withSignOf(x, direct ? angle : halfPi - angle), a == infinity};
+    const F32x8 angle = angleOfSlope(direct ? a : negatedReciprocal(a)) + where(~direct, halfPi);
+    return {withSignOf(x, angle), a == infinity};
 }
 
 // For an infinity.
@@ -40,7 +41,7 @@ Lanes angleOfPoint(F32x8 y, F32x8 x) {
     const I32x8 shallow = absolute(y) < absolute(x);
     const F32x8 smaller = minimum(absolute(y), absolute(x));  // NaN if x is
     const F32x8 larger = maximum(absolute(x), absolute(y));   // NaN if y is
-    const F32x8 slope = flipSigns(smaller, where(~shallow, -0.0F)) * refinedReciprocal(larger);
+    const F32x8 slope = flipSigns(smaller, where(shallow, -0.0F)) * negatedReciprocal(larger);
     const F32x8 inFirstQuadrant = angleOfSlope(slope) + where(~shallow, halfPi);
     const F32x8 inUpperHalf = withSignOf(x, inFirstQuadrant) + where(x <= 0.0F, pi);
     return {withSignOf(y, inUpperHalf), ~((smaller >= 0x1p-125F) & (larger < 0x1p123F))};

@@ -1,7 +1,6 @@
 // log x = e log 2 + log(1 + f), with f in [-1/3, 1/3).
 #include "signal/vecmath/tables/logarithm.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "signal/vecmath/approximation.h"
@@ -11,7 +10,9 @@
 namespace teskvog::TESKVOG_BUILD {
 namespace {
 
-I32x8 notPositiveNormal(F32x8 x) { return ~((x >= FLT_MIN) & (x <= FLT_MAX)); }
+// One comparison does for both ends, given the product that splitNearOne needs anyway: 3x / 2 exceeds x only if x is
+// positive and finite, and it exceeds the float below 3 FLT_MIN / 2 only from FLT_MIN on.
+I32x8 notPositiveNormal(F32x8 x) { return ~(x * 1.5F > maximum(x, splat<F32x8>(0x1.7ffffep-126F))); }
 
 // Degree 4. Worst error 7.00e-4, at 1.33333337.
 Lanes coarseLn(F32x8 x) {

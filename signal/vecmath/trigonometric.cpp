@@ -25,6 +25,9 @@ F32x8 subtractMultiple(F32x8 x, F32x8 n) {
 constexpr float sineLimit = 10000;
 constexpr float tangentLimit = 8256;
 
+// Whether a sum with the shifter holds an odd number. The bits that are kept spell 2^23 or 2^23 + 1.
+I32x8 holdsOdd(F32x8 shifted) { return F32x8(bitsOf(shifted) & bitsOf(0x1p23F + 1)) != 0x1p23F; }
+
 I32x8 notFinite(F32x8 x) { return ~(absolute(x) < infinity); }
 
 // For an infinity or a NaN.
@@ -40,11 +43,10 @@ constexpr auto& ownvogsTan_32f_Special = specialAngle;
 
 // ---- Sine and cosine ----
 
-// sin(r + n pi) for r in [-pi/2, pi/2], by an odd quintic; `shifted` holds n.
-F32x8 sineOfRest(F32x8 r, F32x8 shifted) {
+// An odd quintic on [-pi/2, pi/2].
+F32x8 sineOfRest(F32x8 r) {
     const F32x8 square = r * r;
-    const F32x8 signedRest = flipSigns(r, F32x8(bitsOf(shifted) << 31));  // by the parity of n
-    return (horner(square, 0.00765654491F, -0.166129187F) * square) * signedRest + signedRest;
+    return (horner(square, 0.00765654491F, -0.166129187F) * square) * r + r;
 }
 
 // Worst error 1.39e-4, at 9740.50879.
@@ -52,14 +54,15 @@ Lanes fastSine(F32x8 x) {
     const F32x8 a = absolute(x);
     const F32x8 shifted = a * inversePi + shifter;
     const F32x8 r = subtractMultiple<1>(a, shifted - shifter);
-    return {flipSigns(sineOfRest(r, shifted), signBits(x)), a > sineLimit};
+    return {flipSigns(sineOfRest(r), signBits(F32x8(I32x8(x) ^ holdsOdd(shifted)))), a > sineLimit};
 }
 
 // sin(x + pi/2), where the rounded sum only chooses the multiple. Worst error 1.41e-4, at 9738.93848.
 Lanes fastCosine(F32x8 x) {
     const F32x8 shifted = (x + halfPi) * inversePi + shifter;
     const F32x8 r = subtractMultiple<1>(x, (shifted - shifter) - 0.5F);
-    return {sineOfRest(r, shifted), absolute(x) > sineLimit};
+    const auto signOfOdd = F32x8(bitsOf(shifted) << 31);
+    return {sineOfRest(flipSigns(r, signOfOdd)), absolute(x) > sineLimit};
 }
 
 // g(point + r) = g(point) cos r + g'(point) sin r, keeping the rounding errors of the leading terms.
@@ -82,9 +85,6 @@ Lanes sineFromTable(F32x8 x) {
 }
 
 // ---- Tangent ----
-
-// Whether a sum with the shifter holds an odd number. The bits that are kept spell 2^23 or 2^23 + 1.
-I32x8 holdsOdd(F32x8 shifted) { return F32x8(bitsOf(shifted) & bitsOf(0x1p23F + 1)) != 0x1p23F; }
 
 // tan r = P / Q on [-pi/4, pi/4], and -Q / P a quarter turn on. Nearly all the error is that of the
 // reciprocal estimate. Worst error 3.16e-4, at 14.2868719.

@@ -1,7 +1,7 @@
 // Eight complex values, taken apart.
 #pragma once
 
-#include "core/simd.h"
+#include "core/halves.h"
 #include "teskvog/types.h"
 
 namespace teskvog::TESKVOG_BUILD {
@@ -14,8 +14,7 @@ struct ComplexParts {
 inline ComplexParts loadParts(const vogComplex32f* src) {
     const F32x8 a = concat(load<F32x4>(src), load<F32x4>(src + 4));
     const F32x8 b = concat(load<F32x4>(src + 2), load<F32x4>(src + 6));
-    return {__builtin_shufflevector(a, b, 0, 2, 8, 10, 4, 6, 12, 14),
-            __builtin_shufflevector(a, b, 1, 3, 9, 11, 5, 7, 13, 15)};
+    return {unzip<0>(a, b), unzip<1>(a, b)};
 }
 
 // Fewer than eight. The spare lanes hold (1, 1), which is no special value to any routine.

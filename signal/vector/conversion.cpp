@@ -31,10 +31,13 @@ void ownvogsConvert_32s16s_Krnl(const int32_t* src, int16_t* dst, int len) {
     mapOrStream<8>(longestCached32s16s, dst, len, [](I32x8 x) { return packSigned(x); }, src);
 }
 
-// One test of the summed magnitudes is cheaper than a clamp that next to no data need.
+// One test of the largest magnitude is cheaper than a clamp that next to no data need. NaNs are passed over.
 Vec<float, 16> toFiniteFloats(Vec<double, 16> x) {
-    const auto pairs = absolute(lowHalf(x)) + absolute(highHalf(x));
-    if (anyLane(~I64x4(lowHalf(pairs) + highHalf(pairs) <= FLT_MAX))) [[unlikely]] {
+    F64x4 largest{};
+    for (const auto half : {lowHalf(x), highHalf(x)}) {
+        largest = maximum(absolute(lowHalf(half)), maximum(absolute(highHalf(half)), largest));
+    }
+    if (anyLane(I64x4(largest > FLT_MAX))) [[unlikely]] {
         const auto limit = splat<decltype(x)>(FLT_MAX);
         x = maximum(-limit, minimum(limit, x));
     }
@@ -43,7 +46,7 @@ Vec<float, 16> toFiniteFloats(Vec<double, 16> x) {
 
 F32x8 toUnitRange(I16x8 samples) {
     constexpr float step = 0x1.0001p-15F;  // the nearest to 2 / 65535
-    return convert<float>(samples) * step + step / 2;
+    return convert<float>(signExtended(samples)) * step + step / 2;
 }
 
 void splitChannel(const int16_t* src, ptrdiff_t stride, float* row, ptrdiff_t len) {
@@ -67,7 +70,7 @@ void ownvogsSplitScaled_16s32f_D2L_Krnl(const int16_t* src, float* const* rows, 
 }  // namespace
 
 vogResult vogsConvert_16s32f(const int16_t* pSrc, float* pDst, int len) {
-    return checkAndMap(pDst, len, [](I16x8 x) { return convert<float>(x); }, pSrc);
+    return checkAndMap(pDst, len, [](I16x8 x) { return convert<float>(signExtended(x)); }, pSrc);
 }
 
 vogResult vogsConvert_32f64f(const float* pSrc, double* pDst, int len) {

@@ -1,4 +1,5 @@
 // Division by the elements of a vector, through the refined estimate of their reciprocals.
+#include <algorithm>
 #include <cmath>
 
 #include "core/addresses.h"
@@ -12,36 +13,41 @@ namespace teskvog::TESKVOG_BUILD {
 namespace {
 
 constexpr int shortestShared = 4096;
-constexpr int blockVectors = 8;
-constexpr int blockLength = blockVectors * lanesOf<F32x8>;
+constexpr int blockVectors = 4;
+constexpr int blockLength = blockVectors * lanesOf<FloatRegister>;
 
 constexpr int32_t quietNan = 0x7FC00000;
 constexpr int32_t signallingNan = 0x7FBFFFFF;
 
-struct Refined {
-    F32x8 quotient;
-    F32x8 unity;  // the divisor times its estimate: near 1, but 0 from about 2^126 on, where the estimate is 0
+// The dividend and the divisor, each times the estimate of the divisor's reciprocal.
+template <class V>
+struct Estimate {
+    V quotient;
+    V unity;  // near 1, but 0 for a divisor from about 2^126 on, where the estimate is 0
 
-    // Any other failure leaves a quotient that is not finite, and so a difference that is a NaN.
-    [[nodiscard]] I32x8 brokeDown() const { return ~(quotient - quotient < unity); }
+    [[nodiscard]] Estimate refined() const {
+        const V e = 1.0F - unity;
+        return {quotient + (quotient * e + quotient) * e, unity};
+    }
+
+    // Any other failure leaves a refined quotient that is not finite, and so a difference that is a NaN.
+    [[nodiscard]] MaskOf<V> brokeDown() const { return ~(quotient - quotient < unity); }
 
     // Breaks down wherever either does, so that one test serves a whole block.
-    [[nodiscard]] Refined mergedWith(Refined other) const {
-        return {quotient + other.quotient, F32x8(I32x8(unity) & I32x8(other.unity))};
+    [[nodiscard]] Estimate mergedWith(Estimate other) const {
+        return {quotient + other.quotient, V(MaskOf<V>(unity) & MaskOf<V>(other.unity))};
     }
 };
 
-Refined refine(F32x8 dividend, F32x8 divisor) {
-    const F32x8 r = reciprocalEstimate(divisor);
-    const F32x8 unity = divisor * r;
-    const F32x8 e = 1.0F - unity;
-    const F32x8 q = dividend * r;
-    return {q + (q * e + q) * e, unity};
+template <class V>
+Estimate<V> estimate(V dividend, V divisor) {
+    const V r = reciprocalEstimate(divisor);
+    return {dividend * r, divisor * r};
 }
 
 // Lane by lane: IEEE quotients where the estimate breaks down, and the values that stand for x / 0.
 F32x8 carefulQuotient(F32x8 dividend, F32x8 divisor, I32x8 alsoExact, int32_t indeterminate) {
-    const Refined refined = refine(dividend, divisor);
+    const Estimate refined = estimate(dividend, divisor).refined();
     const I32x8 exact = refined.brokeDown() | alsoExact;
     if (!anyLane(exact)) return refined.quotient;
     const auto infinity = splat<F32x8>(INFINITY);
@@ -53,7 +59,10 @@ F32x8 carefulQuotient(F32x8 dividend, F32x8 divisor, I32x8 alsoExact, int32_t in
 struct VectorDividend {
     const float* elements;
 
-    [[nodiscard]] F32x8 at(ptrdiff_t i, int count) const { return loadFirst<F32x8>(elements + i, count); }
+    template <class V>
+    [[nodiscard]] V at(ptrdiff_t i, int count = lanesOf<V>) const {
+        return loadFirst<V>(elements + i, count);
+    }
 
     [[gnu::noinline]] static F32x8 divide(F32x8 dividend, F32x8 divisor) {
         return carefulQuotient(dividend, divisor, I32x8{}, signallingNan);
@@ -63,7 +72,10 @@ struct VectorDividend {
 struct ConstantDividend {
     float value;
 
-    [[nodiscard]] F32x8 at(ptrdiff_t /*i*/, int /*count*/) const { return splat<F32x8>(value); }
+    template <class V>
+    [[nodiscard]] V at(ptrdiff_t /*i*/, int /*count*/ = lanesOf<V>) const {
+        return splat<V>(value);
+    }
 
     // Here a zero divisor takes its whole group of four off the estimate.
     [[gnu::noinline]] static F32x8 divide(F32x8 dividend, F32x8 divisor) {
@@ -73,19 +85,34 @@ struct ConstantDividend {
     }
 };
 
-// Does whole blocks from i on until the estimate breaks down in one, and returns where it stopped.
+// Does whole blocks from i on, short of the last, until the estimate breaks down in one. Returns where it stopped.
+//
+// The estimates are made one block ahead. That halves the chain of operations for which the test and the stores wait,
+// and the processor can then keep all its units busy.
 template <class Dividend>
 ptrdiff_t divideBlocks(const float* divisors, Dividend dividend, float* dst, ptrdiff_t i, ptrdiff_t len) {
-    for (; i + blockLength <= len; i += blockLength) {
-        F32x8 quotients[blockVectors];
-        Refined merged{};
+    using V = FloatRegister;
+    constexpr int lanes = lanesOf<V>;
+    const ptrdiff_t last = len - 2 * ptrdiff_t{blockLength};
+    if (i > last) return i;
+    const auto estimateAt = [=](ptrdiff_t at) {
+        const Estimate rough = estimate(dividend.template at<V>(at), load<V>(divisors + at));
+        return Estimate<V>{computedNow(rough.quotient), computedNow(rough.unity)};
+    };
+    Estimate<V> estimates[blockVectors];
+    unrolled<blockVectors>([&](auto k) { estimates[k] = estimateAt(i + lanes * k); });
+#pragma unroll 2
+    for (; i <= last; i += blockLength) {
+        const ptrdiff_t next = i + blockLength;
+        V quotients[blockVectors];
+        Estimate<V> merged{};
         unrolled<blockVectors>([&](auto k) {
-            const Refined refined = refine(dividend.at(i + 8 * k, 8), load<F32x8>(divisors + i + 8 * k));
+            const Estimate refined = std::exchange(estimates[k], estimateAt(next + lanes * k)).refined();
             quotients[k] = refined.quotient;
             merged = k == 0 ? refined : merged.mergedWith(refined);
         });
-        if (anyLane(merged.brokeDown())) break;
-        unrolled<blockVectors>([&](auto k) { store(dst + i + 8 * k, quotients[k]); });
+        if (laneBits(merged.brokeDown()) != 0) break;  // anyLane would take more of the arithmetic units
+        unrolled<blockVectors>([&](auto k) { store(dst + i + lanes * k, quotients[k]); });
     }
     return i;
 }
@@ -101,7 +128,7 @@ template <class Dividend>
         if (len - i < count) return;
         const F32x8 divisor = loadFirst(divisors + i, count, splat<F32x8>(1));
         metZero |= anyLane(divisor == 0);
-        storeFirst(dst + i, count, Dividend::divide(dividend.at(i, count), divisor));
+        storeFirst(dst + i, count, Dividend::divide(dividend.template at<F32x8>(i, count), divisor));
         i += count;
     };
     if (isAligned(divisors, sizeof(float)) && isAligned(dst, sizeof(float))) {
@@ -111,7 +138,7 @@ template <class Dividend>
     }
     while (len - i >= 8) {
         i = divideBlocks(divisors, dividend, dst, i, len);
-        for (int k = 0; k < blockVectors; ++k) divideNext(8);
+        for (int k = 0; k < blockLength / 8; ++k) divideNext(8);
     }
     unrolled<3>([&](auto k) { divideNext(4 >> k); });
     return pinned(metZero);

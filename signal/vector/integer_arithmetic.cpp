@@ -30,7 +30,8 @@ Widened exactSum(I16x8 a, I16x8 b) {
     return {multiplyAddPairs(interleaveLow(a, b), ones), multiplyAddPairs(interleaveHigh(a, b), ones)};
 }
 
-// (a + b) * 2^-scaleFactor for a positive factor, which always fits the type.
+// (a + b) * 2^-scaleFactor for a positive factor, which always fits the type. With a constant term
+// scaledDownConstantSum is faster, as it prepares from the constant what here takes wider lanes.
 template <class V>
 V scaledDownSum(V a, V b, int scaleFactor) {
     // SSE2 packs with signed saturation only, so unsigned results pass through the signed range.
@@ -41,28 +42,20 @@ V scaledDownSum(V a, V b, int scaleFactor) {
     return V(packSigned(low - bias, high - bias)) ^ splat<V>(bias);
 }
 
-// srcDst = (a + b) * 2^-scaleFactor, where terms(srcDst[k], src[k]...) gives the pair a, b.
-template <class Terms, class... Src>
-void scaleUnsignedSum(uint16_t* srcDst, int len, int scaleFactor, Terms terms, const Src*... src) {
-    const auto apply = [&](auto combine) {
-        const auto result = [=](auto... x) {
-            const auto [a, b] = terms(x...);
-            return combine(a, b);
-        };
-        mapLanes<lanes16>(srcDst, len, result, srcDst, src...);
-    };
-    if (scaleFactor > 0) return apply([=](U16x8 a, U16x8 b) { return scaledDownSum(a, b, scaleFactor); });
-    if (scaleFactor == 0) return apply([](U16x8 a, U16x8 b) { return addSaturated(a, b); });
-    apply([=](U16x8 a, U16x8 b) { return scaleUpSaturated(addSaturated(a, b), scaleFactor); });
-}
-
 void ownvogsAdd_16u_ISfs(const uint16_t* src, uint16_t* srcDst, int len, int scaleFactor) {
-    scaleUnsignedSum(srcDst, len, scaleFactor, [](U16x8 d, U16x8 s) { return std::pair(d, s); }, src);
+    const auto apply = [&](auto operation) { mapLanes<lanes16>(srcDst, len, operation, srcDst, src); };
+    if (scaleFactor > 0) return apply([=](U16x8 d, U16x8 s) { return scaledDownSum(d, s, scaleFactor); });
+    if (scaleFactor == 0) return apply([](U16x8 d, U16x8 s) { return addSaturated(d, s); });
+    apply([=](U16x8 d, U16x8 s) { return scaleUpSaturated(addSaturated(d, s), scaleFactor); });
 }
 
 void ownvogsSubC_16u_ISfs(uint16_t val, uint16_t* srcDst, int len, int scaleFactor) {
-    const auto difference = [val](U16x8 d) { return std::pair(subtractSaturated(d, splat<U16x8>(val)), U16x8{}); };
-    scaleUnsignedSum(srcDst, len, scaleFactor, difference);
+    const auto apply = [&](auto scale) {
+        mapLanes<lanes16>(srcDst, len, [=](U16x8 d) { return scale(subtractSaturated(d, splat<U16x8>(val))); }, srcDst);
+    };
+    if (scaleFactor > 0) return apply(scaledDownConstantSum<U16x8>(0, scaleFactor));
+    if (scaleFactor == 0) return apply([](U16x8 difference) { return difference; });
+    apply([=](U16x8 difference) { return scaleUpSaturated(difference, scaleFactor); });
 }
 
 I16x8 multiplySaturated(I16x8 a, I16x8 b) {
@@ -112,9 +105,11 @@ void ownvogsMulC_16s_I(int16_t val, int16_t* srcDst, int len) {
 }  // namespace
 
 void ownvogsAddC_16u_ISfs(uint16_t val, uint16_t* pSrcDst, int len, int scaleFactor) {
-    if (scaleFactor > 0)
-        return mapLanes<lanes16>(pSrcDst, len, scaledDownConstantSum<U16x8>(val, scaleFactor), pSrcDst);
-    scaleUnsignedSum(pSrcDst, len, scaleFactor, [val](U16x8 d) { return std::pair(d, splat<U16x8>(val)); });
+    const auto apply = [&](auto operation) { mapLanes<lanes16>(pSrcDst, len, operation, pSrcDst); };
+    const auto addend = splat<U16x8>(val);
+    if (scaleFactor > 0) return apply(scaledDownConstantSum<U16x8>(val, scaleFactor));
+    if (scaleFactor == 0) return apply([=](U16x8 d) { return addSaturated(d, addend); });
+    apply([=](U16x8 d) { return scaleUpSaturated(addSaturated(d, addend), scaleFactor); });
 }
 
 vogResult vogsAdd_16s_Sfs(const int16_t* pSrc1, const int16_t* pSrc2, int16_t* pDst, int len, int scaleFactor) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/intrinsics.h"
+#include "core/precision.h"
 
 namespace teskvog::TESKVOG_BUILD {
 
@@ -27,14 +28,6 @@ V scaleUpSaturated(V v, int scaleFactor) {
     const int shift = -std::max(scaleFactor, -Limits::digits);
     const auto largestThatFits = splat<V>(Limits::max() >> shift);
     return v << std::min(shift, Limits::digits - 1) | V(v > largestThatFits);
-}
-
-// 2^exponent. One step below the normal exponents gives 0, and one step above them infinity.
-template <class Real>
-Real powerOfTwo(int exponent) {
-    using Limits = std::numeric_limits<Real>;
-    using Bits = std::conditional_t<sizeof(Real) == 4, uint32_t, uint64_t>;
-    return bitCast<Real>(static_cast<Bits>(exponent + Limits::max_exponent - 1) << (Limits::digits - 1));
 }
 
 // 2^-scaleFactor, with the factor clamped so that its product with any 16-bit integer is exact.

@@ -11,6 +11,7 @@ namespace {
 
 auto outcomesOn(CpuVariant variant, std::span<const uint8_t> input) {
     const ScopedVariant build(variant);
+    const ScopedCacheSize smallCache(512 << 10);
     Trial trial(input);
     const ScopedThreads threads(trial.oneOf({1, 1, 1, 1, 1, 1, 2, 3}));
     exercise(trial);

@@ -62,18 +62,24 @@ void blockMinMax(Trial& trial, vogImageSize size) {
                                             maxima.step, block, trial.array<int16_t>(1), trial.array<int16_t>(1)));
 }
 
+// Now and then enlarges the image until its stores bypass the cache. Such trials are slow, so few calls get them.
+template <auto call>
+void sometimesStreaming(Trial& trial, vogImageSize size) {
+    call(trial, trial.oneIn(32) ? vogImageSize{trial.between(4200, 4263), 64} : size);
+}
+
 }  // namespace
 
 void exercise(Trial& trial) {
     const auto call = trial.oneOf({
         addConstant<uint8_t, Tesk_vogiAddC_8u_C1IRSfs>,
         addConstant<uint16_t, Tesk_vogiAddC_16u_C1IRSfs>,
-        set,
+        sometimesStreaming<set>,
         lookUp<uint16_t, uint32_t, Tesk_vogiLUTPalette_16u32u_C1R>,
         lookUp<uint16_t, uint8_t, Tesk_vogiLUTPalette_16u8u_C1R>,
         lookUp<uint8_t, uint32_t, Tesk_vogiLUTPalette_8u32u_C1R>,
         lookUp<uint8_t, uint8_t, Tesk_vogiLUTPalette_8u_C1R>,
-        widen<uint16_t, Tesk_vogiConvert_8u16u_C1R>,
+        sometimesStreaming<widen<uint16_t, Tesk_vogiConvert_8u16u_C1R>>,
         widen<int16_t, Tesk_vogiConvert_8u16s_C1R>,
         copyMasked,
         blockMinMax,

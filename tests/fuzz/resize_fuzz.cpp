@@ -10,16 +10,16 @@ namespace {
 constexpr int longestSide = 100;
 constexpr int largestBuffer = 1 << 24;
 
-// Factors from 1e-10 to 1e-3 are honest work of up to minutes, so they are left out.
 double drawFactor(Trial& trial) {
-    switch (trial.between(0, 7)) {
+    switch (trial.between(0, 8)) {
         case 0: return 1.0 / trial.between(1, 20);
         case 1: return 1 / (trial.between(1, 8) + trial.oneOf({1e-10, 5e-8, 1e-7, -1e-10, -9e-8, 2e-7}));
         case 2: return 1.0 / trial.between(1, 1000);
         case 3: return trial.between(1, 12) / static_cast<double>(trial.between(1, 12));
-        case 4: {
-            const double any = trial.oneIn(2) ? trial.value<double>() : trial.oneOf({1e-12, 1e-300, 1e9, 1e300});
-            return any > 1e-10 && any < 1e-3 ? 1 : any;
+        case 4: return trial.oneIn(2) ? trial.value<double>() : trial.oneOf({1e-12, 1e-300, 1e9, 1e300});
+        case 5: {
+            const double ratio = std::ldexp(trial.between(8, 15), trial.between(7, 30));
+            return 1 / (ratio + trial.oneOf({0.0, 0.0, 0.5, 0.3}));
         }
         default: return trial.between(1, 4096) / 1024.0;
     }
@@ -87,6 +87,14 @@ struct Call {
         src = drawImage<T>(trial, srcSize, channels, true);
         dst = drawImage<T>(trial, {reach(dstRoi.x, dstRoi.width), reach(dstRoi.y, dstRoi.height)}, channels, false);
     }
+
+    // Antialiasing weighs every tap for every line, which takes up to minutes before the taps are too many to accept.
+    [[nodiscard]] bool takesLong() const {
+        const auto isLong = [](double factor, int lines) { return factor > 3e-9 && (lines + 10.0) / factor > 2e5; };
+        const int mode = interpolation & ~vogResizeAntialias;
+        return mode != interpolation && mode != vogInterpNearest && mode != vogInterpSuper &&
+               (isLong(xFactor, srcSize.height) || isLong(yFactor, dstSize.width));
+    }
 };
 
 template <class T, int channels, auto resize, auto query = Tesk_vogiResizeGetBufSize>
@@ -94,7 +102,7 @@ void withBuffer(Trial& trial) {
     const Call<T> c(trial, channels, false);
     int bytes = 0;
     trial.note(query(c.srcRoi, c.dstRoi, channels, c.interpolation, &bytes));
-    if (bytes > largestBuffer) return;
+    if (bytes > largestBuffer || c.takesLong()) return;
     const double xShift = drawShift(trial, c.srcRoi.x, c.dstRoi.x, c.xFactor);
     const double yShift = drawShift(trial, c.srcRoi.y, c.dstRoi.y, c.yFactor);
     trial.note(resize(c.src.pixels, c.srcSize, c.src.step, c.srcRoi, c.dst.pixels, c.dst.step, c.dstRoi, c.xFactor,
@@ -106,7 +114,7 @@ void plain(Trial& trial) {
     const Call<T> c(trial, channels, true);
     int bytes = 0;
     Tesk_vogiResizeGetBufSize(c.srcRoi, c.dstRoi, channels, c.interpolation, &bytes);
-    if (bytes > largestBuffer) return;
+    if (bytes > largestBuffer || c.takesLong()) return;
     trial.note(resize(c.src.pixels, c.srcSize, c.src.step, c.srcRoi, c.dst.pixels, c.dst.step, c.dstSize, c.xFactor,
                       c.yFactor, c.interpolation));
 }

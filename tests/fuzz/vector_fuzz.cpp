@@ -32,6 +32,12 @@ void callWithVectors(Trial& trial, int len) {
     }(routine);
 }
 
+// Now and then lengthens the vectors of a call until its stores bypass the cache.
+template <auto call>
+void sometimesStreaming(Trial& trial, int len) {
+    call(trial, len > 0 && trial.oneIn(8) ? len + 700'000 : len);
+}
+
 void set32s(Trial& trial, int len) {
     trial.note(Tesk_vogsSet_32s(trial.value<int32_t>(), trial.array<int32_t>(len), len));
 }
@@ -109,7 +115,7 @@ void allocate(Trial& trial, int len) {
 void exercise(Trial& trial) {
     const auto call = trial.oneOf({
         allocate,
-        set32s,
+        sometimesStreaming<set32s>,
         callWithVectors<Tesk_vogsCopy_32f>,
         callWithVectors<Tesk_vogsCopy_64f>,
         callWithVectors<Tesk_vogsSet_8u>,
@@ -149,8 +155,8 @@ void exercise(Trial& trial) {
         callWithVectors<Tesk_vogsThreshold_LTVal_32f_I>,
         callWithVectors<Tesk_vogsConvert_16s32f>,
         callWithVectors<Tesk_vogsConvert_32f64f>,
-        callWithVectors<Tesk_vogsConvert_16s64f_Sfs>,
-        callWithVectors<Tesk_vogsConvert_32s16s>,
+        sometimesStreaming<callWithVectors<Tesk_vogsConvert_16s64f_Sfs>>,
+        sometimesStreaming<callWithVectors<Tesk_vogsConvert_32s16s>>,
         callWithVectors<Tesk_vogsConvert_64f32f>,
         callWithVectors<Tesk_vogsAdd_16s_Sfs>,
         callWithVectors<Tesk_vogsAdd_16u_ISfs>,

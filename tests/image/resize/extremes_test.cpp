@@ -64,6 +64,19 @@ TEST(Extremes, AnEvenToneSurvivesBoxesTooLargeFor32Bits) {
     EXPECT_EQ(resized<Bytes>(std::vector<uint8_t>(16, 1), tall, vogInterpSuper)[0], 1);
 }
 
+// The image lies in the middle of one pixel, so its two ends share the mean. Made one by one, the repeats of the edges
+// would take a gigabyte or many seconds.
+TEST(Extremes, SuperSamplingByAVanishingFactorIsCheap) {
+    const std::vector<uint8_t> ends{10, 99, 99, 30};
+    for (const double ratio : {16000.0, 16000.5, 17000.0, 17000.5, 0x1p27, 0x1p27 + 0.5}) {
+        const Scene scene{{4, 1}, {1, 1}, 1 / ratio, 0x1p-30, 0.5, 0.5};
+        EXPECT_EQ(resized<Bytes>(ends, scene, vogInterpSuper)[0], 20) << ratio;
+        const double repeats = (ratio / 2 + 1) * 10 + (ratio / 2 - 3) * 30;
+        EXPECT_NEAR(resized<Doubles>({ends.begin(), ends.end()}, scene, vogInterpSuper)[0], (repeats + 198) / ratio,
+                    1e-12);
+    }
+}
+
 TEST(Extremes, ANanStaysWithinTheReachOfTheFilter) {
     constexpr Scene scene{{60, 60}, {40, 40}, 2.0 / 3, 2.0 / 3};
     std::vector<float> src(3600, 1);

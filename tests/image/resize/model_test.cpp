@@ -166,6 +166,10 @@ TYPED_TEST(Model, SuperSamplingByFractions) {
     for (const Scene& scene : scenes) {
         if (scene.xFactor <= 1 && scene.yFactor <= 1) expectMatchesModel<TypeParam>(scene, vogInterpSuper);
     }
+    // Rows of several tiles, on both sides of the largest ratio that is tiled.
+    for (const double ratio : {1.01, 1.5, 12.0, 12.1}) {
+        expectMatchesModel<TypeParam>({{800, 14}, {800, 11}, 1 / ratio, 0.77, 0.4, 0}, vogInterpSuper);
+    }
 }
 
 TYPED_TEST(Model, SuperSamplingByWholeRatios) {

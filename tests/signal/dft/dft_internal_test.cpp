@@ -4,9 +4,11 @@
 
 #include "core/simd.h"
 #include "signal/dft/base_twiddles.h"
+#include "signal/dft/chirp_z.h"
 #include "signal/dft/complex_fft.h"
 #include "signal/dft/dft_transforms.h"
 #include "signal/dft/direct_dft.h"
+#include "signal/dft/odd_real_stages.h"
 #include "signal/dft/stages.h"
 #include "tests/support/compare.h"
 #include "tests/support/guarded.h"
@@ -106,6 +108,21 @@ TEST(Dft, DirectSumsOfEvenLengths) {
     }
 }
 
+// A real plan of even length has the chirp of half of it, so this takes a complex plan.
+TEST(Dft, RealChirpOfAnEvenLength) {
+    constexpr int length = 106;
+    vogsDFTPlan_C_32fc* plan = nullptr;
+    ASSERT_EQ(ownvogsDFTInitAlloc_C_32fc(&plan, length, vogFFTScaleNone, 0), vogOk);
+    const Guarded data(randomValues<float>(length));
+    auto want = definingSums(data.values(), 1, length / 2 + 1, -1, 1);
+    want[1] = want[length];
+    want.resize(length);
+    const Guarded<uint8_t> work(plan->workSize, atStart);
+    EXPECT_EQ(ownvogsDFTChirp_R_32f(plan, data.data(), data.data(), work.data()), vogOk);
+    EXPECT_TRUE(within(data.values(), want, 1e-6 * peakOf(want)));
+    ownvogsDFTFree_C_32fc(plan);
+}
+
 // The constants are the nearest floats, the products are summed in ascending order, and input 0 is added last.
 TEST(Dft, PrimeButterfliesRoundInTheirFixedOrder) {
     for (const int radix : {3, 5, 7, 11, 13}) {
@@ -127,6 +144,25 @@ TEST(Dft, PrimeButterfliesRoundInTheirFixedOrder) {
         const int32_t offset = 0;
         firstStageOf(radix, Direction::forward)(asComplex(x.data()), 1, asComplex(got.data()), 1, 1, &offset);
         EXPECT_TRUE(sameBits(got, want)) << radix;
+    }
+}
+
+// With twiddles of 1, bin k of the three rows gives the bins k, count + k and count - k.
+TEST(Dft, RealRadixThreeRoundsInItsFixedOrder) {
+    for (const int count : {3, 7, 27}) {
+        const auto z = randomValues<float>(3L * count, count);
+        const std::vector<vogComplex32f> ones(2L * count, {1, 0});
+        std::vector<float> got(z.size());
+        realTwiddleStageOf(3)(z.data(), got.data(), count, 1, ones.data());
+        const auto bin = [&](int k) { return std::pair{got[2 * k - 1], got[2 * k]}; };
+        for (int k = 1; k <= count / 2; ++k) {
+            const float *re = &z[2 * k - 1], *im = re + 1;
+            const float a = re[count] + re[2L * count], g = -0.8660254F * (im[count] - im[2L * count]);
+            const float b = im[count] + im[2L * count], h = -0.8660254F * (re[count] - re[2L * count]);
+            EXPECT_EQ(bin(k), std::pair(*re + a, *im + b));
+            EXPECT_EQ(bin(count + k), std::pair(*re - 0.5F * a - g, *im - 0.5F * b + h));
+            EXPECT_EQ(bin(count - k), std::pair(*re - 0.5F * a + g, h - *im + 0.5F * b));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // What the FFT offers to the rest of the library beyond its exports.
 #include "signal/fft/kernels.h"
+#include "signal/fft/large_core.h"
 #include "signal/fft/real_transforms.h"
 #include "signal/fft/sine_table.h"
 #include "tests/signal/fft/real_fft.h"
@@ -88,6 +89,22 @@ TEST(SineTables, HoldTheRoundedValuesOfTheCLibrary) {
 // Every angle of any table is one of these.
 TEST(SineTables, DISABLED_HoldThemAtEveryAngle) { expectSinesOfTheCLibrary(29); }
 
+// The last pass is of radix 8, so an impulse one value late shows that pass's root an eighth of the way along.
+template <class Real>
+Real rootHalfOfLargeCore(auto transform, int order) {
+    const auto plan = makePlan<Real>(order + 1);
+    std::vector<Real> data(2 << order);
+    const Scratch<Real> work(data.size());
+    data[2] = 1;
+    transform(data.data(), data.data(), lengthOf(order), plan->twiddles, plan->bitReversal, work.data());
+    return data[data.size() / 8];
+}
+
+TEST(LargeCores, KeepTheirRootsThatAreOneUnitOff) {
+    EXPECT_EQ(rootHalfOfLargeCore<float>(ownvogsCFFTFwdLarge_32fc, 7), std::nextafter(std::sqrt(0.5F), 1.0F));
+    EXPECT_EQ(rootHalfOfLargeCore<double>(ownvogsCFFTFwdLarge_64fc, 9), std::nextafter(std::sqrt(0.5), 0.0));
+}
+
 // An impulse one value late comes out as the twiddles themselves.
 TEST(ComplexKernels, KeepTheirDoubleConstantsToTheLastBit) {
     std::vector<double> data(128);
@@ -105,27 +122,79 @@ TEST(ComplexKernels, KeepTheirDoubleConstantsToTheLastBit) {
     for (size_t k = 0; k < std::size(sines); ++k) EXPECT_EQ(data[2 * k + 1], sines[k]) << k;
 }
 
-TEST(ComplexKernels, MatchTheReferenceAndScaleWhereTheySay) {
-    constexpr float factor = 0.3F;
-    const auto scaled = [](std::vector<float> values) {
-        for (float& value : values) value *= factor;
-        return values;
-    };
-    for (const auto& [table, sign] : {std::pair{complexForwardKernels32f, -1}, {complexInverseKernels32f, 1}}) {
-        for (int order = 0; order <= maxComplexKernelOrder; ++order) {
-            const auto run = [&, &kernels = table](const std::vector<float>& input, bool isScaled) {
-                const Guarded<float> data(input, {Placement::end, 1});
-                kernels.run(order, data.data(), data.data(), isScaled, factor);
-                return data.values();
-            };
-            const auto input = randomValues<float>(2 << order);
-            const auto* values = reinterpret_cast<const std::complex<float>*>(input.data());
-            const auto bins = referenceFft<double>({values, values + (1 << order)}, sign);
-            const auto* parts = reinterpret_cast<const double*>(bins.data());
-            EXPECT_TRUE(within(run(input, false), std::vector(parts, parts + input.size()), 2e-6)) << order;
-            EXPECT_TRUE(sameBits(run(input, true), order <= 4 ? scaled(run(input, false)) : run(scaled(input), false)));
-        }
+TEST(ComplexKernels, OfUpTo16FloatsCarryAnInfiniteImpulseToEveryBin) {
+    for (int order = 0; order <= 4; ++order) {
+        std::vector<float> data(2 << order);
+        data[0] = INFINITY;
+        std::vector<float> want = data;
+        for (size_t at = 0; at < want.size(); at += 2) want[at] = INFINITY;
+        complexForwardKernels32f.plain[order](data.data(), data.data());
+        EXPECT_EQ(data, want) << order;
     }
+}
+
+template <class Real>
+constexpr Real kernelFactor = static_cast<Real>(0.3);
+
+template <class Real>
+std::vector<Real> scaled(std::vector<Real> values, Real factor = kernelFactor<Real>) {
+    for (Real& value : values) value *= factor;
+    return values;
+}
+
+// In place, at an odd address.
+template <class Real>
+std::vector<Real> runKernel(const auto& table, int order, const std::vector<Real>& input, bool isScaled = false) {
+    const Guarded<Real> data(input, {Placement::end, 1});
+    table.run(order, data.data(), data.data(), isScaled, kernelFactor<Real>);
+    return data.values();
+}
+
+template <class Real>
+constexpr Real kernelRounding = 16 * std::numeric_limits<Real>::epsilon();
+
+template <class Real>
+void checkComplexKernels(const KernelTable<Real, maxComplexKernelOrder>& table, int sign, int maxOrderScaledLast) {
+    for (int order = 0; order <= maxComplexKernelOrder; ++order) {
+        SCOPED_TRACE(order);
+        const auto input = randomValues<Real>(2 << order);
+        const auto* values = reinterpret_cast<const std::complex<Real>*>(input.data());
+        const auto bins = referenceFft<long double>({values, values + (1 << order)}, sign);
+        const auto* parts = reinterpret_cast<const long double*>(bins.data());
+        const auto plain = runKernel(table, order, input);
+        EXPECT_TRUE(within(plain, std::vector(parts, parts + input.size()), kernelRounding<Real>));
+        EXPECT_TRUE(sameBits(runKernel(table, order, input, true),
+                             order <= maxOrderScaledLast ? scaled(plain) : runKernel(table, order, scaled(input))));
+    }
+}
+
+TEST(ComplexKernels, MatchTheReferenceAndScaleWhereTheySay) {
+    checkComplexKernels(complexForwardKernels32f, -1, 4);
+    checkComplexKernels(complexInverseKernels32f, 1, 4);
+    checkComplexKernels(complexForwardKernels64f, -1, 2);
+    checkComplexKernels(complexInverseKernels64f, 1, 2);
+}
+
+template <class Real>
+void checkLargestRealKernels(const KernelTable<Real, maxRealKernelOrder>& forward, const auto& inverse) {
+    constexpr int order = maxRealKernelOrder;
+    const auto signal = randomValues<Real>(lengthOf(order));
+    const auto exact = referenceSpectrum<long double>(signal);
+    std::vector<Real> spectrum(exact.begin(), exact.end() - 2);
+    spectrum[1] = static_cast<Real>(exact[signal.size()]);
+    for (const bool isScaled : {false, true}) {
+        const Real factor = isScaled ? kernelFactor<Real> : 1;
+        EXPECT_TRUE(
+            within(runKernel(forward, order, signal, isScaled), scaled(spectrum, factor), kernelRounding<Real>));
+        EXPECT_TRUE(within(runKernel(inverse, order, spectrum, isScaled), scaled(signal, factor * signal.size()),
+                           4 * kernelRounding<Real>));
+    }
+}
+
+// The exports reach all the smaller ones.
+TEST(RealKernels, OfTheLargestOrderMatchTheReference) {
+    checkLargestRealKernels(realForwardKernels32f, realInverseKernels32f);
+    checkLargestRealKernels(realForwardKernels64f, realInverseKernels64f);
 }
 
 // A layout is the CCS spectrum without its zeros, and perhaps with the last bin moved to second place.

@@ -1,5 +1,6 @@
 // What all the elementary functions share: checks, the walk over the array, warnings and the control register.
 #include <cfenv>
+#include <cfloat>
 
 #include "core/control_register.h"
 #include "tests/signal/vecmath/functions.h"
@@ -93,6 +94,8 @@ TEST(Frame, LeavesTheTreatmentOfSubnormalsToTheCaller) {
     EXPECT_TRUE(sameBits(got, {0}));
     callUnder(allMasks | denormalsAreZero, ceiling, {1e-40F, -1e-40F}, {}, got);
     EXPECT_TRUE(sameBits(got, {0, -0.0F}));
+    callUnder(allMasks | denormalsAreZero, atan11, {FLT_MIN}, {}, got);
+    EXPECT_TRUE(sameBits(got, {0}));
     for (const Function& power : {pow24, powx24}) {
         callUnder(allMasks | denormalsAreZero, power, {-1e-40F}, {-3}, got);
         EXPECT_TRUE(sameBits(got, {-INFINITY}));

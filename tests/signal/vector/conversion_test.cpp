@@ -21,6 +21,14 @@ TEST(Conversion, WideningAndNarrowing) {
     }
 }
 
+TEST(Conversion, ClampingToSingleIsNoOverflow) {
+    const double values[] = {DBL_MAX, -DBL_MAX};
+    float results[2];
+    _MM_SET_EXCEPTION_STATE(0);
+    Tesk_vogsConvert_64f32f(values, results, 2);
+    EXPECT_EQ(_MM_GET_EXCEPTION_STATE(), 0U);
+}
+
 TEST(Conversion, LongVectorsThatBypassTheCache) {
     constexpr int len = 700001;
     const auto values = randomBetween<int32_t>(len, -32768, 32767);

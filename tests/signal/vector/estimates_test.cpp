@@ -70,6 +70,22 @@ TEST(Division, IsNearTheTrueQuotientOverTheWholeRange) {
     });
 }
 
+// Above, some quotient overflows in nearly every block, and so few blocks take the fast path.
+TEST(Division, RunsOfOrdinaryValuesWithRareBreakdowns) {
+    for (const Placement placement : placements) {
+        constexpr int len = 4001;
+        auto divisors = randomBetween<float>(len, 1, 9, 1);
+        auto dividends = randomValues<float>(len, 2);
+        for (int i = 150; i < len; i += 201) divisors[i] = dividends[i] = i % 2 ? 1e38F : 1e-39F;
+        std::vector<double> want(len);
+        std::ranges::transform(dividends, divisors, want.begin(), quotientOf);
+        const Guarded first(divisors, placement);
+        const Guarded second(dividends, placement);
+        EXPECT_EQ(Tesk_vogsDiv_32f(first.data(), second.data(), second.data(), len), vogOk);
+        EXPECT_TRUE(withinUlps(second.values(), want, 2));
+    }
+}
+
 TEST(Division, ZeroOverZeroHasTwoNansAndIsNoInvalidOperation) {
     const float zero = 0;
     float quotient = 0;

@@ -2,7 +2,6 @@
 #include <pmmintrin.h>
 
 #include <climits>
-#include <ctime>
 #include <numeric>
 
 #include "tests/signal/vector/elementwise_check.h"
@@ -123,14 +122,14 @@ std::vector<float> pivotKiller(int len) {
     return values;
 }
 
+// In quadratic time this would take some ten minutes, beyond the limit for a test.
 TEST(Sort, HostileInputTakesNoQuadraticTime) {
-    constexpr int len = 200'000;
-    const auto timeToSort = [](const std::vector<float>& values) {
-        const std::clock_t start = std::clock();
-        expectSorts(Tesk_vogsSortAscend_32f_I, values);
-        return std::clock() - start;
-    };
-    EXPECT_LT(timeToSort(pivotKiller(len)), 20 * timeToSort(randomValues<float>(len)));
+    constexpr int len = 2'500'000;
+    auto values = pivotKiller(len);
+    std::vector<float> want(len);
+    std::iota(want.begin(), want.end(), 0.0F);
+    EXPECT_EQ(Tesk_vogsSortAscend_32f_I(values.data(), len), vogOk);
+    EXPECT_TRUE(values == want);
 }
 
 }  // namespace
