@@ -184,6 +184,18 @@ V multiplyComplex(V a, V b) {
     return subtractAdd(a * duplicateEven(b), swapPairs(a) * duplicateOdd(b));
 }
 
+// ---- Across the lanes ----
+
+// Adds the upper half of the lanes to the lower, down to one lane.
+template <class V>
+[[gnu::always_inline]] inline LaneOf<V> foldHalves(V v) {
+    if constexpr (lanesOf<V> == 1) {
+        return v[0];
+    } else {
+        return foldHalves(lowHalf(v) + highHalf(v));
+    }
+}
+
 // ---- Lane by lane ----
 
 // As a cast of each lane: integers are extended or cut, and a float must fit the integer that it becomes.

@@ -91,13 +91,6 @@ void extendRow(Sum* sums, const Footprint& columns) {
 // A long run of one channel goes through this many interleaved partial sums.
 inline constexpr int partials = 16;
 
-template <class V>
-[[gnu::always_inline]] inline LaneOf<V> sumPartials(V partial) {
-    const auto eight = lowHalf(partial) + highHalf(partial);
-    const auto four = lowHalf(eight) + highHalf(eight);
-    return (four[0] + four[2]) + (four[1] + four[3]);
-}
-
 // `sum` plus a run of pixels.
 template <class Sum, int channels>
 [[gnu::always_inline]] inline Vec<Sum, channels> plusRun(Vec<Sum, channels> sum, const Sum* run, ptrdiff_t count) {
@@ -105,7 +98,7 @@ template <class Sum, int channels>
     if (channels == 1 && count >= partials) {
         Vec<Sum, partials> partial{};
         for (; x + partials <= count; x += partials) partial += load<decltype(partial)>(run + x);
-        sum += sumPartials(partial);
+        sum += foldHalves(partial);
     }
 #pragma nounroll
     for (; x < count; ++x) sum += loadPixel<Sum, channels>(run, x);
@@ -130,7 +123,7 @@ Vec<Sum, channels> plusOverhangingRun(Vec<Sum, channels> sum, const Sum* spanSum
     if (rounds > 0) {
         Vec<Sum, partials> partial{};
         for (int k = 0; k < partials; ++k) partial[k] = plusEvery(0, 0, k, partials, rounds);
-        sum += sumPartials(partial);
+        sum += foldHalves(partial);
     }
     for (int c = 0; c < channels; ++c) sum[c] = plusEvery(sum[c], c, rounds * partials, 1, count - rounds * partials);
     return sum;

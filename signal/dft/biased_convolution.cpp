@@ -15,9 +15,6 @@ ptrdiff_t headBefore(size_t boundary, const float* p, ptrdiff_t len) {
     return isAligned(p, sizeof(float)) ? static_cast<ptrdiff_t>(bytesToBoundary(p, boundary) / sizeof(float)) : len;
 }
 
-float sumOfLanes(F32x4 v) { return (v[0] + v[2]) + (v[1] + v[3]); }
-float sumOfLanes(F32x8 v) { return sumOfLanes(lowHalf(v) + highHalf(v)); }
-
 // The sum of rising[i] * falling[-i]: `head` terms one by one, then two vectors a step, then the rest one by one.
 template <class V, int accumulators>
 float dotProduct(const float* rising, const float* falling, ptrdiff_t len, ptrdiff_t head) {
@@ -36,7 +33,7 @@ float dotProduct(const float* rising, const float* falling, ptrdiff_t len, ptrdi
             partial[accumulators - 1] += terms(i + lanes);
         }
         if constexpr (accumulators == 2) partial[0] += partial[1];
-        sum = sumOfLanes(partial[0]);
+        sum = foldHalves(partial[0]);
     }
     for (; i < len; ++i) sum += term(i);
     return sum;

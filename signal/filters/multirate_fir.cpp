@@ -76,16 +76,6 @@ struct DelayLine {
     }
 };
 
-// Adds the upper half of the lanes to the lower, down to one lane.
-template <class V>
-LaneOf<V> foldHalves(V v) {
-    if constexpr (lanesOf<V> == 1) {
-        return v[0];
-    } else {
-        return foldHalves(lowHalf(v) + highHalf(v));
-    }
-}
-
 // The sum of taps[first + i * stride] * samples[newest + i * direction] for i below count.
 template <class Real, class Sample, int direction>
 struct PhaseSum {

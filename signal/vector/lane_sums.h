@@ -46,9 +46,4 @@ LaneOf<V> addNeighboursFirst(V v) {
     return (v[0] + v[1]) + (v[2] + v[3]);
 }
 
-template <class V>
-LaneOf<V> addHalvesFirst(V v) {
-    return (v[0] + v[2]) + (v[1] + v[3]);
-}
-
 }  // namespace teskvog::TESKVOG_BUILD

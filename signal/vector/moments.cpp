@@ -67,7 +67,7 @@ double ownvogsSum_32f64f(const float* src, ptrdiff_t len) {
         low += convert<double>(load<F32x4>(src + i));
         high += convert<double>(load<F32x4>(src + i + 4));
     }
-    sum = addHalvesFirst(low + high);
+    sum = foldHalves(low + high);
     for (; i < len; ++i) sum += loadOne(src + i);
     return sum;
 }

@@ -20,7 +20,7 @@ float firstWindowSum(const int16_t* src, ptrdiff_t windowLen) {
 
     const auto toFloats = [](I16x4 x) { return convert<float>(x); };
     const F32x4 seed = sumInFirstLane<4>(src, head, toFloats);
-    float sum = addHalvesFirst(sumInLanes<4>(src + head, tailBegin - head, toFloats, seed));
+    float sum = foldHalves(sumInLanes<4>(src + head, tailBegin - head, toFloats, seed));
     for (ptrdiff_t i = tailBegin; i < windowLen; ++i) sum += loadOne(src + i);
     return sum;
 }
