@@ -69,6 +69,27 @@ void storeNarrowBlocks(BlockRow row, ptrdiff_t first, LaneRanges leftColumns, La
     store(row.maxima + first, shuffle<2 * perVector>(left.high, right.high, blockStarts));
 }
 
+// Lane i of the result is the extreme of the first four lanes of v[i].
+Vec<int16_t, 4> extremesOfFours(const I16x8 (&v)[4], auto pick) {
+    const auto ab = I32x4(interleaveLow(v[0], v[1]));
+    const auto cd = I32x4(interleaveLow(v[2], v[3]));
+    const I16x8 pairs = pick(I16x8(interleaveLow(ab, cd)), I16x8(interleaveHigh(ab, cd)));
+    return lowHalf(pick(pairs, concat(highHalf(pairs), highHalf(pairs))));
+}
+
+// The results of four blocks that take a vector each. Reducing them together keeps the lanes busy.
+template <int width>
+void storeFourBlocks(BlockRow row, ptrdiff_t first, const LaneRanges (&columns)[4]) {
+    constexpr auto lastFour = [](int i) { return i + width - 4; };
+    I16x8 low[4], high[4];
+    unrolled<4>([&](int v) {
+        low[v] = minimum(columns[v].low, shuffle<laneCount>(columns[v].low, I16x8{}, lastFour));
+        high[v] = maximum(columns[v].high, shuffle<laneCount>(columns[v].high, I16x8{}, lastFour));
+    });
+    store(row.minima + first, extremesOfFours(low, minimum<I16x8>));
+    store(row.maxima + first, extremesOfFours(high, maximum<I16x8>));
+}
+
 // The pixels of `width` columns from x on, in no particular lanes. Vectors may overlap: a pixel that is met twice
 // changes nothing.
 LaneRanges scanColumns(BlockRow row, ptrdiff_t x, ptrdiff_t width) {
@@ -131,8 +152,12 @@ ptrdiff_t reduceNarrowBlocks(BlockRow row, LaneRanges& overall) {
 #pragma nounroll
         for (int y = 1; y < row.size.height; ++y) unrolled<vectors>([&](int v) { columns[v].include(pixelsAt(y, v)); });
         unrolled<vectors>([&](int v) { all.include(columns[v]); });
-        storeNarrowBlocks<width>(row, first, columns[0], columns[1]);
-        storeNarrowBlocks<width>(row, first + 2 * perVector, columns[2], columns[3]);
+        if constexpr (perVector == 1) {
+            storeFourBlocks<width>(row, first, columns);
+        } else {
+            storeNarrowBlocks<width>(row, first, columns[0], columns[1]);
+            storeNarrowBlocks<width>(row, first + 2 * perVector, columns[2], columns[3]);
+        }
     }
     overall.include(all);
     return blocks;
