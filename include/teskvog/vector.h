@@ -245,6 +245,7 @@ TESKVOG_API vogResult Tesk_vogsArctan_32f(const float* pSrc, float* pDst, int le
 
 /* ---- Extrema. A NaN is passed over, unless it is the first element: then it is the result. ---- */
 
+/** Writes the largest element to *pMax, the smallest to *pMin, or both. */
 TESKVOG_API vogResult Tesk_vogsMax_16s(const int16_t* pSrc, int len, int16_t* pMax);
 TESKVOG_API vogResult Tesk_vogsMax_32f(const float* pSrc, int len, float* pMax);
 TESKVOG_API vogResult Tesk_vogsMax_64f(const double* pSrc, int len, double* pMax);

@@ -11,7 +11,7 @@ void ownsFIRScale_64f16s_Sfs(const double* pSrc, int16_t* pDst, int len, int sca
     const double multiplier = outputMultiplier(scaleFactor);
     const auto scaled = [multiplier](F64x4 sums) {
         const F64x4 exact = sums * multiplier;
-        const F64x4 number = exact == exact ? exact : F64x4{};  // NOLINT(misc-redundant-expression): a NaN
+        const F64x4 number = nanLanes(exact) ? F64x4{} : exact;
         return roundToInt(minimum(maximum(number, splat<F64x4>(INT16_MIN)), splat<F64x4>(INT16_MAX)));
     };
     mapLanes<8>(
