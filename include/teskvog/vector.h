@@ -283,6 +283,14 @@ TESKVOG_API vogResult Tesk_vogsMean_64f(const double* pSrc, int len, double* pMe
  * The sample standard deviation sqrt((n * Q - S * S) / (n * (n - 1))), with the sum S and the sum of squares Q formed
  * in lanes as for the mean. A numerator that is not positive gives 0, and so do data that hold a NaN or an infinity.
  * A len below 2 gives vogErrBadSize.
+ *
+ * One pass subtracts no mean, so when the mean is large against the deviation the numerator is the small difference
+ * of two large terms, and the variance takes the relative rounding error of Q times about (mean / deviation)^2. The
+ * default sums hold the squares exactly and add them in double precision, and little is lost: at a ratio of 10^4 the
+ * result is off by a relative 4e-6 at 10^6 elements, at 10^5 by 2e-4. With vogHintSpeed they are rounded and summed in
+ * single precision: at a ratio of 1000 the result can be 3% off, and for an offset of 1e4 and a deviation of 1 it is
+ * noise, anything from 0 (as at 10^4 elements) to 2.6. Subtracting an estimate of the mean first, with
+ * Tesk_vogsSubC_32f, leaves the deviation as it is and avoids the loss.
  */
 TESKVOG_API vogResult Tesk_vogsStdDev_32f(const float* pSrc, int len, float* pStdDev, vogHint hint);
 

@@ -140,6 +140,20 @@ TEST(Moments, AgreeWithTheDefinitions) {
     EXPECT_EQ(reduced(Tesk_vogsStdDev_32f, {1, NAN, 3}, atEnd, vogHintSpeed), 0);
 }
 
+// The one pass leaves (mean / deviation)^2 times the rounding error of the squares' sum in the variance. In double
+// precision that is still small at a ratio of 10^4; in the single precision of vogHintSpeed it is all there is.
+TEST(Moments, ALargeMeanCostsTheFastSumsTheirDeviation) {
+    for (const int len : {10000, 100000}) {
+        const auto values = randomBetween<float>(len, 1e4F - 1.7F, 1e4F + 1.7F, len);
+        const long double mean = sumOf(values) / len;
+        long double squares = 0;
+        for (const float x : values) squares += (x - mean) * (x - mean);
+        const double deviation = std::sqrt(squares / (len - 1));
+        EXPECT_NEAR(reduced(Tesk_vogsStdDev_32f, values, atEnd, vogHintDefault), deviation, 1e-5 * deviation) << len;
+        EXPECT_GT(std::abs(reduced(Tesk_vogsStdDev_32f, values, atEnd, vogHintSpeed) - deviation), 0.5) << len;
+    }
+}
+
 // A 1 is lost if it meets a huge value before that has cancelled, and that shows which elements share a lane.
 TEST(Moments, KeepTheirOrderOfAdditions) {
     const auto withCancellingPair = [](auto huge, int len, int one, int opposite) {
