@@ -4,6 +4,9 @@
 #include <bit>
 #include <cfloat>
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <tuple>
 
 #include "tests/signal/vector/elementwise_check.h"
 #include "tests/signal/vector/scaled_model.h"
@@ -105,6 +108,78 @@ TEST(Division, NeighboursOfAZeroUnderAConstantAreRoundedCorrectly) {
     const Guarded srcDst(divisors, atStart);
     Tesk_vogsDivCRev_32f_I(srcDst.data(), 400, 7);
     EXPECT_TRUE(sameBits(srcDst.values(), want));
+}
+
+// A divisor whose estimated reciprocal is as far above the true one as this processor's estimates go, and a dividend
+// over which it gives a quotient just below FLT_MAX, though the dividend times the estimate overflows.
+struct Operands {
+    float divisor, dividend;
+};
+
+Operands estimateBeyondTheLargest() {
+    float divisor = 1;
+    float furthest = 0;
+    for (float d = 0.5F; d < 1; d += 0x1p-13F) {
+        const float above = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(d))) * d;
+        if (above > furthest) std::tie(divisor, furthest) = std::pair(d, above);
+    }
+    return {divisor, FLT_MAX * divisor * (1 - 0x1p-20F)};
+}
+
+// Every division of quotients from FLT_MAX / 4 up to FLT_MAX, of both signs, on one thread and on two. Four of them
+// add up beyond FLT_MAX, and in every fifth element the dividend times the estimate overflows on most processors.
+void divideNearTheLargest() {
+    const ScopedThreads threads(2);
+    const Operands large = estimateBeyondTheLargest();
+    for (const int len : {64, 4101}) {
+        for (const float sign : {1.0F, -1.0F}) {
+            auto divisors = generate(len, len, [=](Random& random) { return sign * random.between(1.0F, 2.0F); });
+            auto dividends =
+                generate(len, len + 1, [](Random& random) { return FLT_MAX * random.between(0.5F, 0.999F); });
+            for (int i = 0; i < len; i += 5) {
+                divisors[i] = sign * large.divisor;
+                dividends[i] = large.dividend;
+            }
+            std::vector<double> want(len);
+            std::vector<float> dst(len);
+            std::ranges::transform(dividends, divisors, want.begin(), quotientOf);
+            EXPECT_EQ(Tesk_vogsDiv_32f(divisors.data(), dividends.data(), dst.data(), len), vogOk);
+            EXPECT_TRUE(withinUlps(dst, want, 2));
+
+            std::ranges::transform(divisors, want.begin(), [=](float d) { return quotientOf(large.dividend, d); });
+            EXPECT_EQ(Tesk_vogsDivCRev_32f(divisors.data(), dst.data(), len, large.dividend), vogOk);
+            EXPECT_EQ(Tesk_vogsDivCRev_32f_I(divisors.data(), len, large.dividend), vogOk);
+            EXPECT_TRUE(withinUlps(dst, want, 2));
+            EXPECT_TRUE(withinUlps(divisors, want, 2));
+        }
+    }
+}
+
+TEST(Division, FiniteQuotientsNearTheLargestRaiseNoOverflow) {
+    _MM_SET_EXCEPTION_STATE(0);
+    divideNearTheLargest();
+    EXPECT_FALSE(_MM_GET_EXCEPTION_STATE() & _MM_EXCEPT_OVERFLOW);
+
+    // A quotient beyond FLT_MAX is still the IEEE one, flag included.
+    const std::vector<float> halves(64, 0.5F);
+    std::vector<float> quotients(64, FLT_MAX);
+    EXPECT_EQ(Tesk_vogsDiv_32f(halves.data(), quotients.data(), quotients.data(), 64), vogOk);
+    EXPECT_TRUE(sameBits(quotients, std::vector<float>(64, INFINITY)));
+    EXPECT_TRUE(_MM_GET_EXCEPTION_STATE() & _MM_EXCEPT_OVERFLOW);
+    _MM_SET_EXCEPTION_STATE(0);
+}
+
+TEST(DivisionDeathTest, OnlyQuotientsBeyondTheLargestTrapACallerWhoUnmasksOverflow) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto divideUnmasked = [](float divisor) {
+        _mm_setcsr(_MM_MASK_MASK & ~_MM_MASK_OVERFLOW);
+        divideNearTheLargest();
+        std::vector<float> quotients(64, divisor);
+        Tesk_vogsDivCRev_32f_I(quotients.data(), 64, FLT_MAX);
+        std::exit(0);
+    };
+    EXPECT_EXIT(divideUnmasked(1), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(divideUnmasked(0.5F), testing::KilledBySignal(SIGFPE), "");
 }
 
 TEST(Warnings, ComeFromEitherThread) {
