@@ -245,6 +245,69 @@ TEST(Magnitude, IsTheRootOfTheRoundedSumOfSquares) {
     });
 }
 
+// What the fast root of a sum of squares is on this processor.
+float fastRoot(float s) {
+    const float r = _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(s)));
+    const float y = s * r;
+    return (r * y - 3.0F) * (y * -0.5F);
+}
+
+// Marks the elements of a share that get the correctly rounded root when the destination lies `offset` bytes past a
+// 32-byte boundary: up to the first 16-byte boundary, or throughout when no element lies on one, those whose own sum
+// is special; after it, blocks of 8 and a last shorter one in which any sum is special.
+void markExactRoots(const std::vector<bool>& special, size_t offset, size_t begin, size_t count,
+                    std::vector<bool>& exact) {
+    const size_t address = offset + begin * sizeof(float);
+    const size_t head = address % sizeof(float) ? count : std::min(count, (16 - address % 16) % 16 / sizeof(float));
+    for (size_t i = begin; i < begin + head; ++i) exact[i] = special[i];
+    for (size_t i = begin + head; i < begin + count; i += 8) {
+        const size_t end = std::min(i + 8, begin + count);
+        bool any = false;
+        for (size_t k = i; k < end; ++k) any |= special[k];
+        for (size_t k = i; k < end; ++k) exact[k] = any;
+    }
+}
+
+// A zero element among ordinary ones, whose fast roots all differ from the correctly rounded ones, at every offset of
+// the destination from a 32-byte boundary, on one thread and, where each share has a head of its own, on two.
+TEST(Magnitude, OnlyTheBlockOfASpecialElementGetsCorrectlyRoundedRoots) {
+    const ScopedThreads threads(2);
+    for (const size_t len : {64, 2062}) {
+        auto parts = randomBetween<float>(2 * len, 1, 2);
+        std::vector<bool> special(len);
+        for (const size_t i : {size_t{20}, len / 2 + 3, len - 2}) {
+            special[i] = true;
+            parts[2 * i] = parts[2 * i + 1] = 0;
+        }
+        std::vector<float> sums(len);
+        for (size_t i = 0; i < len; ++i) {
+            float& re = parts[2 * i];
+            const auto sum = [&] { return re * re + parts[2 * i + 1] * parts[2 * i + 1]; };
+            for (int tries = 0; !special[i] && fastRoot(sum()) == std::sqrt(sum()) && tries < 1000; ++tries) {
+                re = std::nextafter(re, 3.0F);
+            }
+            sums[i] = sum();
+            ASSERT_TRUE(special[i] || fastRoot(sums[i]) != std::sqrt(sums[i])) << "element " << i;
+        }
+        const Guarded src(parts);
+        for (size_t offset = 0; offset < 32; ++offset) {
+            std::vector<bool> exact(len);
+            if (len < 2048) {
+                markExactRoots(special, offset, 0, len, exact);
+            } else {
+                markExactRoots(special, offset, 0, len / 2, exact);
+                markExactRoots(special, offset, len / 2, len - len / 2, exact);
+            }
+            std::vector<float> want(len);
+            for (size_t i = 0; i < len; ++i) want[i] = exact[i] ? std::sqrt(sums[i]) : fastRoot(sums[i]);
+            const Guarded<float> dst(len, {Placement::start, offset});
+            const auto* complex = reinterpret_cast<const vogComplex32f*>(src.data());
+            EXPECT_EQ(Tesk_vogsMagnitude_32fc(complex, dst.data(), static_cast<int>(len)), vogOk);
+            EXPECT_TRUE(sameBits(dst.values(), want)) << "length " << len << ", offset " << offset;
+        }
+    }
+}
+
 void expectExactMagnitudes(const std::vector<int16_t>& parts, Placement placement, int factor) {
     const auto model = [=](long double re, long double im) {
         return scaledTo<int16_t>(std::sqrt(re * re + im * im), factor);
