@@ -1,4 +1,5 @@
 // Division, square root, magnitude, phase and arctangent: the routines that start from the processor's estimates.
+#include <sys/wait.h>
 #include <xmmintrin.h>
 
 #include <bit>
@@ -179,7 +180,11 @@ TEST(DivisionDeathTest, OnlyQuotientsBeyondTheLargestTrapACallerWhoUnmasksOverfl
         std::exit(0);
     };
     EXPECT_EXIT(divideUnmasked(1), testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(divideUnmasked(0.5F), testing::KilledBySignal(SIGFPE), "");
+    // Under a sanitizer, which reports the trap, the process exits instead.
+    const auto trapped = [](int status) {
+        return WIFSIGNALED(status) ? WTERMSIG(status) == SIGFPE : WEXITSTATUS(status) != 0;
+    };
+    EXPECT_EXIT(divideUnmasked(0.5F), trapped, "");
 }
 
 TEST(Warnings, ComeFromEitherThread) {
