@@ -37,8 +37,8 @@ struct Estimate {
     [[nodiscard]] MaskOf<V> brokeDown() const { return ~(notFinite() < unity); }
 };
 
-// Whether the estimate broke down anywhere in a block, found with one test for all its vectors. The caller may have
-// unmasked the overflow exception, so the quotients themselves are not added: their sum can overflow where none does.
+// Whether the estimate broke down anywhere in a block, found with one test for all its vectors. The quotients are not
+// added up: from FLT_MAX / 4 on their sum overflows where none of them does.
 template <class V>
 struct BlockCheck {
     V notFinite;
