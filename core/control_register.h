@@ -5,6 +5,7 @@
 // a scalar argument or a result, goes through pinned() on the side of the write where it belongs.
 #pragma once
 
+#include <cfloat>
 #include <cstdint>
 
 namespace teskvog::TESKVOG_BUILD {
@@ -20,6 +21,7 @@ inline constexpr uint32_t precisionFlag = 0x20;
 inline constexpr uint32_t allFlags = 0x3F;
 inline constexpr uint32_t denormalsAreZero = 0x40;
 inline constexpr uint32_t invalidMask = 0x80;
+inline constexpr uint32_t overflowMask = 0x400;
 inline constexpr uint32_t allMasks = 0x1F80;
 inline constexpr uint32_t roundToNearest = 0;
 inline constexpr uint32_t roundDown = 0x2000;
@@ -51,6 +53,9 @@ T pinned(T value) {
     asm volatile("" : "+m"(value) : : "memory");
     return value;
 }
+
+// Raises the overflow exception, as an operation whose result overflowed would have done at this point.
+inline void raiseOverflow() { pinned(pinned(FLT_MAX) * 2.0F); }
 
 // Takes the rounding field from `mode` and returns the register as it was, which is also the way back.
 inline uint32_t ownvogSetRoundingMode(uint32_t mode) {

@@ -202,7 +202,8 @@ TESKVOG_API vogResult Tesk_vogsRShiftC_16u_I(int val, uint16_t* pSrcDst, int len
  * pDst[k] = pSrc2[k] / pSrc1[k], the SECOND operand over the first. Infinite operands, subnormal and huge divisors
  * and overflowing quotients get the IEEE quotient. A divisor of zero, whatever its sign, gives vogWarnZeroDivisor and
  * an infinity with the sign of the dividend or, when that is zero or a NaN, the signalling NaN 0x7FBFFFFF.
- * Finite quotients above FLT_MAX / 4 can raise the overflow exception.
+ * Only a quotient beyond FLT_MAX raises the overflow exception, in the thread that met it and once that thread has
+ * written all its quotients.
  */
 TESKVOG_API vogResult Tesk_vogsDiv_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len);
 

@@ -30,13 +30,28 @@ struct Estimate {
         return {quotient + (quotient * e + quotient) * e, unity};
     }
 
-    // Any other failure leaves a refined quotient that is not finite, and so a difference that is a NaN.
-    [[nodiscard]] MaskOf<V> brokeDown() const { return ~(quotient - quotient < unity); }
+    // 0 where the quotient is finite, else a NaN.
+    [[nodiscard]] V notFinite() const { return quotient - quotient; }
 
-    // Breaks down wherever either does, so that one test serves a whole block.
-    [[nodiscard]] Estimate mergedWith(Estimate other) const {
-        return {quotient + other.quotient, V(MaskOf<V>(unity) & MaskOf<V>(other.unity))};
+    // Any other failure leaves a refined quotient that is not finite.
+    [[nodiscard]] MaskOf<V> brokeDown() const { return ~(notFinite() < unity); }
+};
+
+// Whether the estimate broke down anywhere in a block, found with one test for all its vectors. The quotients are not
+// added up: from FLT_MAX / 4 on their sum overflows where none of them does.
+template <class V>
+struct BlockCheck {
+    V notFinite;
+    MaskOf<V> unityBits;  // 0 in a lane where any unity is 0, and still positive where all are near 1
+
+    static BlockCheck of(const Estimate<V>& refined) { return {refined.notFinite(), MaskOf<V>(refined.unity)}; }
+
+    [[nodiscard]] BlockCheck with(const Estimate<V>& refined) const {
+        return {notFinite + refined.notFinite(), unityBits & MaskOf<V>(refined.unity)};
     }
+
+    // Tested through the lanes' sign bits, since anyLane would take more of the arithmetic units.
+    [[nodiscard]] bool brokeDown() const { return laneBits(~(notFinite < V(unityBits))) != 0; }
 };
 
 template <class V>
@@ -105,30 +120,43 @@ ptrdiff_t divideBlocks(const float* divisors, Dividend dividend, float* dst, ptr
     for (; i <= last; i += blockLength) {
         const ptrdiff_t next = i + blockLength;
         V quotients[blockVectors];
-        Estimate<V> merged{};
+        BlockCheck<V> check{};
         unrolled<blockVectors>([&](auto k) {
             const Estimate refined = std::exchange(estimates[k], estimateAt(next + lanes * k)).refined();
             quotients[k] = refined.quotient;
-            merged = k == 0 ? refined : merged.mergedWith(refined);
+            check = k == 0 ? BlockCheck<V>::of(refined) : check.with(refined);
         });
-        if (laneBits(merged.brokeDown()) != 0) break;  // anyLane would take more of the arithmetic units
+        if (check.brokeDown()) break;
         unrolled<blockVectors>([&](auto k) { store(dst + i + lanes * k, quotients[k]); });
     }
     return i;
 }
 
-// The groups of four follow the 16-byte boundaries of dst. True when a divisor was zero.
+// What the quotients met on their way.
+struct Findings {
+    bool zeroDivisor = false;
+    bool overflow = false;  // a quotient of finite operands beyond FLT_MAX
+};
+
+// The groups of four follow the 16-byte boundaries of dst.
 template <class Dividend>
-[[gnu::flatten]] bool divideAll(const float* divisors, Dividend dividend, float* dst, ptrdiff_t len) {
-    // The estimate is tried on every divisor, and the invalid operations that this causes are not the caller's.
-    const ControlGuard guard(mxcsr::invalidMask, mxcsr::invalidMask, mxcsr::allFlags & ~mxcsr::invalidFlag);
-    bool metZero = false;
+[[gnu::flatten]] Findings divideMasked(const float* divisors, Dividend dividend, float* dst, ptrdiff_t len) {
+    // The estimate is tried on every divisor, and the invalid operations that this causes are not the caller's. Nor
+    // are its overflows: for a quotient just below FLT_MAX the dividend times the estimate can exceed FLT_MAX.
+    constexpr uint32_t masks = mxcsr::invalidMask | mxcsr::overflowMask;
+    const ControlGuard guard(masks, masks, mxcsr::allFlags & ~(mxcsr::invalidFlag | mxcsr::overflowFlag));
+    Findings met;
     ptrdiff_t i = 0;
     const auto divideNext = [&](int count) {
         if (len - i < count) return;
         const F32x8 divisor = loadFirst(divisors + i, count, splat<F32x8>(1));
-        metZero |= anyLane(divisor == 0);
-        storeFirst(dst + i, count, Dividend::divide(dividend.template at<F32x8>(i, count), divisor));
+        const F32x8 dividends = dividend.template at<F32x8>(i, count);
+        const F32x8 quotient = Dividend::divide(dividends, divisor);
+        met.zeroDivisor |= anyLane(divisor == 0);
+        // A stored quotient beyond FLT_MAX comes from an IEEE division of the careful path, which all pass here.
+        const auto finite = [](F32x8 x) { return absolute(x) <= FLT_MAX; };
+        met.overflow |= anyLane(~finite(quotient) & finite(dividends) & finite(divisor) & (divisor != 0));
+        storeFirst(dst + i, count, quotient);
         i += count;
     };
     if (isAligned(divisors, sizeof(float)) && isAligned(dst, sizeof(float))) {
@@ -141,7 +169,15 @@ template <class Dividend>
         for (int k = 0; k < blockLength / 8; ++k) divideNext(8);
     }
     unrolled<3>([&](auto k) { divideNext(4 >> k); });
-    return pinned(metZero);
+    return pinned(met);
+}
+
+// True when a divisor was zero. A quotient that overflows does so under the caller's settings.
+template <class Dividend>
+bool divideAll(const float* divisors, Dividend dividend, float* dst, ptrdiff_t len) {
+    const Findings met = divideMasked(divisors, dividend, dst, len);
+    if (met.overflow) raiseOverflow();
+    return met.zeroDivisor;
 }
 
 bool ownvogsDiv_32f(const float* divisors, const float* dividends, float* dst, ptrdiff_t len) {

@@ -17,23 +17,30 @@ constexpr int shortestShared = 2048;
 
 // ---- Single precision ----
 
-// One sum of squares that is below `smallest` or not finite gets the whole block its correctly rounded roots.
-F32x8 magnitudes(ComplexParts z, float smallest) {
+// A sum of squares that is below `smallest` or not finite gets the correctly rounded root, and when `wholeBlock` so
+// does every element of its block.
+F32x8 magnitudes(ComplexParts z, float smallest, bool wholeBlock) {
     const F32x8 sum = z.re * z.re + z.im * z.im;
-    if (anyLane(~((sum >= smallest) & (sum <= FLT_MAX)))) [[unlikely]] {
-        return squareRoot(sum);
+    const I32x8 special = ~((sum >= smallest) & (sum <= FLT_MAX));
+    if (!anyLane(special)) [[likely]] {
+        return refinedRoot(sum);
     }
-    return refinedRoot(sum);
+    if (wholeBlock) return squareRoot(sum);
+    return special ? squareRoot(sum) : refinedRoot(sum);
 }
 
+// Elements one at a time up to a 16-byte boundary of dst, then blocks of 8. A destination that is not aligned to its
+// elements reaches no boundary: each of its elements is taken on its own, though eight at a time.
 void ownvogsMagn_32fc32f(const vogComplex32f* src, float* dst, ptrdiff_t len) {
-    constexpr float smallestInBlock = FLT_MIN * (1 + FLT_EPSILON);
-    const ptrdiff_t head = headLength(dst, sizeof(F32x4), len);
+    const bool inBlocks = isAligned(dst, sizeof(float));
+    const float smallest = inBlocks ? FLT_MIN * (1 + FLT_EPSILON) : FLT_MIN;
     ptrdiff_t i = 0;
-    for (; i < head; ++i) storeOne(dst + i, magnitudes(loadFirstParts(src + i, 1), FLT_MIN)[0]);
+    for (const ptrdiff_t head = inBlocks ? headLength(dst, sizeof(F32x4), len) : 0; i < head; ++i) {
+        storeOne(dst + i, magnitudes(loadFirstParts(src + i, 1), FLT_MIN, false)[0]);
+    }
 #pragma unroll 2
-    for (; i + 8 <= len; i += 8) store(dst + i, magnitudes(loadParts(src + i), smallestInBlock));
-    if (i < len) storeFirst(dst + i, len - i, magnitudes(loadFirstParts(src + i, len - i), smallestInBlock));
+    for (; i + 8 <= len; i += 8) store(dst + i, magnitudes(loadParts(src + i), smallest, inBlocks));
+    if (i < len) storeFirst(dst + i, len - i, magnitudes(loadFirstParts(src + i, len - i), smallest, inBlocks));
 }
 
 void ownvogsMagn_32fc32f_omp(const vogComplex32f* src, float* dst, int len) {

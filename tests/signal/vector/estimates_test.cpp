@@ -1,9 +1,13 @@
 // Division, square root, magnitude, phase and arctangent: the routines that start from the processor's estimates.
+#include <sys/wait.h>
 #include <xmmintrin.h>
 
 #include <bit>
 #include <cfloat>
 #include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <tuple>
 
 #include "tests/signal/vector/elementwise_check.h"
 #include "tests/signal/vector/scaled_model.h"
@@ -107,6 +111,82 @@ TEST(Division, NeighboursOfAZeroUnderAConstantAreRoundedCorrectly) {
     EXPECT_TRUE(sameBits(srcDst.values(), want));
 }
 
+// A divisor whose estimated reciprocal is as far above the true one as this processor's estimates go, and a dividend
+// over which it gives a quotient just below FLT_MAX, though the dividend times the estimate overflows.
+struct Operands {
+    float divisor, dividend;
+};
+
+Operands estimateBeyondTheLargest() {
+    float divisor = 1;
+    float furthest = 0;
+    for (float d = 0.5F; d < 1; d += 0x1p-13F) {
+        const float above = _mm_cvtss_f32(_mm_rcp_ss(_mm_set_ss(d))) * d;
+        if (above > furthest) std::tie(divisor, furthest) = std::pair(d, above);
+    }
+    return {divisor, FLT_MAX * divisor * (1 - 0x1p-20F)};
+}
+
+// Every division of quotients from FLT_MAX / 4 up to FLT_MAX, of both signs, on one thread and on two. Four of them
+// add up beyond FLT_MAX, and in every fifth element the dividend times the estimate overflows on most processors.
+void divideNearTheLargest() {
+    const ScopedThreads threads(2);
+    const Operands large = estimateBeyondTheLargest();
+    for (const int len : {64, 4101}) {
+        for (const float sign : {1.0F, -1.0F}) {
+            auto divisors = generate(len, len, [=](Random& random) { return sign * random.between(1.0F, 2.0F); });
+            auto dividends =
+                generate(len, len + 1, [](Random& random) { return FLT_MAX * random.between(0.5F, 0.999F); });
+            for (int i = 0; i < len; i += 5) {
+                divisors[i] = sign * large.divisor;
+                dividends[i] = large.dividend;
+            }
+            std::vector<double> want(len);
+            std::vector<float> dst(len);
+            std::ranges::transform(dividends, divisors, want.begin(), quotientOf);
+            EXPECT_EQ(Tesk_vogsDiv_32f(divisors.data(), dividends.data(), dst.data(), len), vogOk);
+            EXPECT_TRUE(withinUlps(dst, want, 2));
+
+            std::ranges::transform(divisors, want.begin(), [=](float d) { return quotientOf(large.dividend, d); });
+            EXPECT_EQ(Tesk_vogsDivCRev_32f(divisors.data(), dst.data(), len, large.dividend), vogOk);
+            EXPECT_EQ(Tesk_vogsDivCRev_32f_I(divisors.data(), len, large.dividend), vogOk);
+            EXPECT_TRUE(withinUlps(dst, want, 2));
+            EXPECT_TRUE(withinUlps(divisors, want, 2));
+        }
+    }
+}
+
+TEST(Division, FiniteQuotientsNearTheLargestRaiseNoOverflow) {
+    _MM_SET_EXCEPTION_STATE(0);
+    divideNearTheLargest();
+    EXPECT_FALSE(_MM_GET_EXCEPTION_STATE() & _MM_EXCEPT_OVERFLOW);
+
+    // A quotient beyond FLT_MAX is still the IEEE one, flag included.
+    const std::vector<float> halves(64, 0.5F);
+    std::vector<float> quotients(64, FLT_MAX);
+    EXPECT_EQ(Tesk_vogsDiv_32f(halves.data(), quotients.data(), quotients.data(), 64), vogOk);
+    EXPECT_TRUE(sameBits(quotients, std::vector<float>(64, INFINITY)));
+    EXPECT_TRUE(_MM_GET_EXCEPTION_STATE() & _MM_EXCEPT_OVERFLOW);
+    _MM_SET_EXCEPTION_STATE(0);
+}
+
+TEST(DivisionDeathTest, OnlyQuotientsBeyondTheLargestTrapACallerWhoUnmasksOverflow) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto divideUnmasked = [](float divisor) {
+        _mm_setcsr(_MM_MASK_MASK & ~_MM_MASK_OVERFLOW);
+        divideNearTheLargest();
+        std::vector<float> quotients(64, divisor);
+        Tesk_vogsDivCRev_32f_I(quotients.data(), 64, FLT_MAX);
+        std::exit(0);
+    };
+    EXPECT_EXIT(divideUnmasked(1), testing::ExitedWithCode(0), "");
+    // Under a sanitizer, which reports the trap, the process exits instead.
+    const auto trapped = [](int status) {
+        return WIFSIGNALED(status) ? WTERMSIG(status) == SIGFPE : WEXITSTATUS(status) != 0;
+    };
+    EXPECT_EXIT(divideUnmasked(0.5F), trapped, "");
+}
+
 TEST(Warnings, ComeFromEitherThread) {
     const ScopedThreads threads(2);
     constexpr int len = 4097;
@@ -168,6 +248,69 @@ TEST(Magnitude, IsTheRootOfTheRoundedSumOfSquares) {
             runOnParts<vogComplex64f>(awkwardValues<double>(2 * len), placement, Tesk_vogsMagnitude_64fc, model);
         EXPECT_TRUE(sameValues(got, want));
     });
+}
+
+// What the fast root of a sum of squares is on this processor.
+float fastRoot(float s) {
+    const float r = _mm_cvtss_f32(_mm_rsqrt_ss(_mm_set_ss(s)));
+    const float y = s * r;
+    return (r * y - 3.0F) * (y * -0.5F);
+}
+
+// Marks the elements of a share that get the correctly rounded root when the destination lies `offset` bytes past a
+// 32-byte boundary: up to the first 16-byte boundary, or throughout when no element lies on one, those whose own sum
+// is special; after it, blocks of 8 and a last shorter one in which any sum is special.
+void markExactRoots(const std::vector<bool>& special, size_t offset, size_t begin, size_t count,
+                    std::vector<bool>& exact) {
+    const size_t address = offset + begin * sizeof(float);
+    const size_t head = address % sizeof(float) ? count : std::min(count, (16 - address % 16) % 16 / sizeof(float));
+    for (size_t i = begin; i < begin + head; ++i) exact[i] = special[i];
+    for (size_t i = begin + head; i < begin + count; i += 8) {
+        const size_t end = std::min(i + 8, begin + count);
+        bool any = false;
+        for (size_t k = i; k < end; ++k) any |= special[k];
+        for (size_t k = i; k < end; ++k) exact[k] = any;
+    }
+}
+
+// A zero element among ordinary ones, whose fast roots all differ from the correctly rounded ones, at every offset of
+// the destination from a 32-byte boundary, on one thread and, where each share has a head of its own, on two.
+TEST(Magnitude, OnlyTheBlockOfASpecialElementGetsCorrectlyRoundedRoots) {
+    const ScopedThreads threads(2);
+    for (const size_t len : {64, 2062}) {
+        auto parts = randomBetween<float>(2 * len, 1, 2);
+        std::vector<bool> special(len);
+        for (const size_t i : {size_t{20}, len / 2 + 3, len - 2}) {
+            special[i] = true;
+            parts[2 * i] = parts[2 * i + 1] = 0;
+        }
+        std::vector<float> sums(len);
+        for (size_t i = 0; i < len; ++i) {
+            float& re = parts[2 * i];
+            const auto sum = [&] { return re * re + parts[2 * i + 1] * parts[2 * i + 1]; };
+            for (int tries = 0; !special[i] && fastRoot(sum()) == std::sqrt(sum()) && tries < 1000; ++tries) {
+                re = std::nextafter(re, 3.0F);
+            }
+            sums[i] = sum();
+            ASSERT_TRUE(special[i] || fastRoot(sums[i]) != std::sqrt(sums[i])) << "element " << i;
+        }
+        const Guarded src(parts);
+        for (size_t offset = 0; offset < 32; ++offset) {
+            std::vector<bool> exact(len);
+            if (len < 2048) {
+                markExactRoots(special, offset, 0, len, exact);
+            } else {
+                markExactRoots(special, offset, 0, len / 2, exact);
+                markExactRoots(special, offset, len / 2, len - len / 2, exact);
+            }
+            std::vector<float> want(len);
+            for (size_t i = 0; i < len; ++i) want[i] = exact[i] ? std::sqrt(sums[i]) : fastRoot(sums[i]);
+            const Guarded<float> dst(len, {Placement::start, offset});
+            const auto* complex = reinterpret_cast<const vogComplex32f*>(src.data());
+            EXPECT_EQ(Tesk_vogsMagnitude_32fc(complex, dst.data(), static_cast<int>(len)), vogOk);
+            EXPECT_TRUE(sameBits(dst.values(), want)) << "length " << len << ", offset " << offset;
+        }
+    }
 }
 
 void expectExactMagnitudes(const std::vector<int16_t>& parts, Placement placement, int factor) {
