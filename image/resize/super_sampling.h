@@ -49,6 +49,21 @@ extern const PerFormat<SuperKernel> wholeRatioKernels, fractionalRatioKernels;
 // A 32-bit sum holds this many bytes.
 inline constexpr double largestNarrowBox = UINT32_MAX / UINT8_MAX;
 
+// Added one at a time in single precision, n equal terms drift by about n * 2^-26 of their sum (6e-5 at 4096 of them),
+// and at 2^25 the sum stops growing. So float pixels are summed in double where a box is more than this many wide or
+// high: in a reduction by a vanishing factor, which repeats the edges of the image millions of times.
+inline constexpr double longestFloatSide = 1 << 12;
+
+// Whether the sums of a box of `xRatio` by `yRatio` pixels are wider than the pixels' own: for bytes where a 32-bit
+// sum could overflow, for floats where theirs would drift.
+inline bool sumsInDouble(PixelFormat format, double xRatio, double yRatio) {
+    switch (format.elemType) {
+        case vogiResizeType_8u: return xRatio * yRatio > largestNarrowBox;
+        case vogiResizeType_32f: return std::max(xRatio, yRatio) > longestFloatSide;
+        default: return false;
+    }
+}
+
 template <class T, int channels>
 const T* spanInRow(const Band& band, const Footprint& columns, ptrdiff_t y) {
     return band.srcRow<T>(band.y.clamped(y)) + (columns.start + columns.skip) * channels;
