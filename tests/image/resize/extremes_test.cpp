@@ -70,9 +70,10 @@ constexpr Scene vanishing(double xFactor, double yFactor, double xShift = 1.5, d
     return {{32, 32}, {3, 3}, xFactor, yFactor, xShift, yShift, {0, 0, 32, 32}, {1, 1, 2, 2}};
 }
 constexpr Scene vanishingScenes[] = {
-    vanishing(1e-6, 1e-6),         vanishing(1e-7, 1e-7),        vanishing(1e-8, 1e-8),       vanishing(3e-9, 3e-9),
-    vanishing(1.863e-9, 1.863e-9),  // the least factor that is not refused
-    vanishing(1, 1e-7, 0.5),       vanishing(1e-7, 1, 1.5, 0.5), vanishing(0x1p-24, 0x1p-24), vanishing(1, 0x1p-26, 1),
+    vanishing(1e-6, 1e-6),    vanishing(1e-7, 1e-7),         vanishing(1e-8, 1e-8),
+    vanishing(3e-9, 3e-9),    vanishing(1.863e-9, 1.863e-9),  // the least factor that is not refused
+    vanishing(1, 1e-7, 0.5),  vanishing(1e-7, 1, 1.5, 0.5),  vanishing(0x1p-24, 0x1p-24),
+    vanishing(1, 0x1p-26, 1), vanishing(1, 1 / 4096.5, 0.5),  // just past the switch to double
 };
 
 TEST(Extremes, AnEvenToneOfFloatsSurvivesVanishingFactors) {
