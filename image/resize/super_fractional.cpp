@@ -91,7 +91,7 @@ void sumDown(Real* sums, const Band& band, const Footprint& columns, Terms rows)
     if (onePass && rows.first > 0 && rows.first + rows.count < band.y.srcCount) {
         const T* src = spanInRow<T, channels>(band, columns, 0);
         const ptrdiff_t step = band.srcStep;
-        return coverWithBlocks<Real>(0, count, [=]<class V>(ptrdiff_t i) {
+        return forColumnBlocks<Real>(count, [=]<class V>(ptrdiff_t i) {
             const auto row = [&](ptrdiff_t y) { return load<Vec<T, lanesOf<V>>>(rowAt(src, step, y) + i); };
             const auto plusWhole = [&](V sum) {
                 for (ptrdiff_t y = 0; y < rows.count; ++y) sum += convert<Real>(row(rows.first + y));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/blocks.h"
 #include "core/map_lanes.h"
 #include "image/resize/band.h"
 #include "image/resize/repeated_sum.h"
@@ -62,6 +63,17 @@ inline bool sumsInDouble(PixelFormat format, double xRatio, double yRatio) {
         case vogiResizeType_32f: return std::max(xRatio, yRatio) > longestFloatSide;
         default: return false;
     }
+}
+
+// The sums of a block of columns run down many rows, a chain of additions in each vector. A block of doubles is as many
+// lanes wide as one of floats, and so keeps as many chains going.
+template <class Sum>
+inline constexpr int columnBlock = std::max(wideBlock<Sum>, wideBlock<float>);
+
+// Calls body.operator()<V>(i) for blocks of sums that cover `count` columns.
+template <class Sum, class Body>
+[[gnu::always_inline]] inline void forColumnBlocks(ptrdiff_t count, Body body) {
+    coverWithBlocks<Sum, wideBlock<Sum>, columnBlock<Sum>>(0, count, body);
 }
 
 template <class T, int channels>

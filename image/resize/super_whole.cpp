@@ -12,7 +12,7 @@ namespace {
 template <class T, int channels, class Sum>
 [[gnu::always_inline]] inline void sumDown(const T* src, ptrdiff_t step, ptrdiff_t width, ptrdiff_t rowCount,
                                            Sum* sums) {
-    coverWithBlocks<Sum>(0, width * channels, [&]<class V>(ptrdiff_t i) {
+    forColumnBlocks<Sum>(width * channels, [&]<class V>(ptrdiff_t i) {
         V sum{};
         for (ptrdiff_t y = 0; y < rowCount; ++y) sum += convert<Sum>(load<Vec<T, lanesOf<V>>>(rowAt(src, step, y) + i));
         store(sums + i, sum);
