@@ -50,13 +50,13 @@ extern const PerFormat<SuperKernel> wholeRatioKernels, fractionalRatioKernels;
 // A 32-bit sum holds this many bytes.
 inline constexpr double largestNarrowBox = UINT32_MAX / UINT8_MAX;
 
-// Added one at a time in single precision, n equal terms drift by about n * 2^-26 of their sum (6e-5 at 4096 of them),
-// and at 2^25 the sum stops growing. So float pixels are summed in double where a box is more than this many wide or
-// high: in a reduction by a vanishing factor, which repeats the edges of the image millions of times.
+// Added one at a time in single precision, n equal terms drift by up to about n * 2^-26 of their sum (6e-5 was seen at
+// 4096 of them), and at 2^25 the sum stops growing. So float pixels are summed in double where a box is more than this
+// many wide or high: in a reduction by a vanishing factor, which repeats the edges of the image millions of times.
 inline constexpr double longestFloatSide = 1 << 12;
 
-// Whether the sums of a box of `xRatio` by `yRatio` pixels are wider than the pixels' own: for bytes where a 32-bit
-// sum could overflow, for floats where theirs would drift.
+// Whether the sums of a box of `xRatio` by `yRatio` pixels are wider than the pixels' own: for bytes where the box
+// could overflow 32 bits, for floats where their sums would drift.
 inline bool sumsInDouble(PixelFormat format, double xRatio, double yRatio) {
     switch (format.elemType) {
         case vogiResizeType_8u: return xRatio * yRatio > largestNarrowBox;
