@@ -41,9 +41,9 @@ template <class Lane>
 inline constexpr int wideBlock = 4 * lanesOf<Wide<Lane>>;
 
 // For a range of any length. One that is shorter than `narrow` goes lane by lane.
-template <class Lane, int narrow = wideBlock<Lane>, class Body>
+template <class Lane, int narrow = wideBlock<Lane>, int wide = wideBlock<Lane>, class Body>
 [[gnu::flatten]] void coverWithBlocks(ptrdiff_t first, ptrdiff_t end, Body body) {
-    if (end - first >= narrow) return coverWithWholeBlocks<Lane, narrow, wideBlock<Lane>>(first, end, body);
+    if (end - first >= narrow) return coverWithWholeBlocks<Lane, narrow, wide>(first, end, body);
     forEachBlock<Lane, 1>(first, end, body);
 }
 

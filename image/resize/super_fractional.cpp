@@ -91,7 +91,7 @@ void sumDown(Real* sums, const Band& band, const Footprint& columns, Terms rows)
     if (onePass && rows.first > 0 && rows.first + rows.count < band.y.srcCount) {
         const T* src = spanInRow<T, channels>(band, columns, 0);
         const ptrdiff_t step = band.srcStep;
-        return coverWithBlocks<Real>(0, count, [=]<class V>(ptrdiff_t i) {
+        return forColumnBlocks<Real>(count, [=]<class V>(ptrdiff_t i) {
             const auto row = [&](ptrdiff_t y) { return load<Vec<T, lanesOf<V>>>(rowAt(src, step, y) + i); };
             const auto plusWhole = [&](V sum) {
                 for (ptrdiff_t y = 0; y < rows.count; ++y) sum += convert<Real>(row(rows.first + y));
@@ -217,22 +217,22 @@ void fractionalRatio(const Band& band, const Footprint& columns, const Footprint
     rowByRow<T, channels, Real, extend>(band, columns, rows);
 }
 
-// In a large enough area a float sum would stop growing.
-template <int channels, auto& extend>
-void fractionalRatioOfBytes(const Band& band, const Footprint& columns, const Footprint& rows) {
-    if (columns.ratio * rows.ratio > largestNarrowBox) {
-        return fractionalRatio<uint8_t, channels, double>(band, columns, rows);
+// Over a large enough area a float sum drifts, and at last stops growing.
+template <class T, int channels, auto& extend>
+void fractionalRatioInFloats(const Band& band, const Footprint& columns, const Footprint& rows) {
+    if (sumsInDouble(band.format, columns.ratio, rows.ratio)) {
+        return fractionalRatio<T, channels, double>(band, columns, rows);
     }
-    fractionalRatio<uint8_t, channels, float, extend>(band, columns, rows);
+    fractionalRatio<T, channels, float, extend>(band, columns, rows);
 }
 
 constexpr auto& ownvogiSuperExtendRow_32f_C1R = extendRow<float, 1>;
 constexpr auto& ownvogiSuperExtendRow_32f_C4R = extendRow<float, 4>;
 constexpr auto& ownvogiSuperExtendRow_64f_C1R = extendRow<double, 1>;
 
-constexpr auto& ownvogiResizeSuper_8u_C1R = fractionalRatioOfBytes<1, ownvogiSuperExtendRow_32f_C1R>;
-constexpr auto& ownvogiResizeSuper_8u_C4R = fractionalRatioOfBytes<4, ownvogiSuperExtendRow_32f_C4R>;
-constexpr auto& ownvogiResizeSuper_32f_C1R = fractionalRatio<float, 1, float, ownvogiSuperExtendRow_32f_C1R>;
+constexpr auto& ownvogiResizeSuper_8u_C1R = fractionalRatioInFloats<uint8_t, 1, ownvogiSuperExtendRow_32f_C1R>;
+constexpr auto& ownvogiResizeSuper_8u_C4R = fractionalRatioInFloats<uint8_t, 4, ownvogiSuperExtendRow_32f_C4R>;
+constexpr auto& ownvogiResizeSuper_32f_C1R = fractionalRatioInFloats<float, 1, ownvogiSuperExtendRow_32f_C1R>;
 constexpr auto& ownvogiResizeSuper_64f_C1R = fractionalRatio<double, 1, double, ownvogiSuperExtendRow_64f_C1R>;
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/blocks.h"
 #include "core/map_lanes.h"
 #include "image/resize/band.h"
 #include "image/resize/repeated_sum.h"
@@ -48,6 +49,32 @@ extern const PerFormat<SuperKernel> wholeRatioKernels, fractionalRatioKernels;
 
 // A 32-bit sum holds this many bytes.
 inline constexpr double largestNarrowBox = UINT32_MAX / UINT8_MAX;
+
+// Added one at a time in single precision, n equal terms drift by up to about n * 2^-26 of their sum (6e-5 was seen at
+// 4096 of them), and at 2^25 the sum stops growing. So float pixels are summed in double where a box is more than this
+// many wide or high: in a reduction by a vanishing factor, which repeats the edges of the image millions of times.
+inline constexpr double longestFloatSide = 1 << 12;
+
+// Whether the sums of a box of `xRatio` by `yRatio` pixels are wider than the pixels' own: for bytes where the box
+// could overflow 32 bits, for floats where their sums would drift.
+inline bool sumsInDouble(PixelFormat format, double xRatio, double yRatio) {
+    switch (format.elemType) {
+        case vogiResizeType_8u: return xRatio * yRatio > largestNarrowBox;
+        case vogiResizeType_32f: return std::max(xRatio, yRatio) > longestFloatSide;
+        default: return false;
+    }
+}
+
+// The sums of a block of columns run down many rows, a chain of additions in each vector. A block of doubles is as many
+// lanes wide as one of floats, and so keeps as many chains going.
+template <class Sum>
+inline constexpr int columnBlock = std::max(wideBlock<Sum>, wideBlock<float>);
+
+// Calls body.operator()<V>(i) for blocks of sums that cover `count` columns.
+template <class Sum, class Body>
+[[gnu::always_inline]] inline void forColumnBlocks(ptrdiff_t count, Body body) {
+    coverWithBlocks<Sum, wideBlock<Sum>, columnBlock<Sum>>(0, count, body);
+}
 
 template <class T, int channels>
 const T* spanInRow(const Band& band, const Footprint& columns, ptrdiff_t y) {

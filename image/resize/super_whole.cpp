@@ -12,7 +12,7 @@ namespace {
 template <class T, int channels, class Sum>
 [[gnu::always_inline]] inline void sumDown(const T* src, ptrdiff_t step, ptrdiff_t width, ptrdiff_t rowCount,
                                            Sum* sums) {
-    coverWithBlocks<Sum>(0, width * channels, [&]<class V>(ptrdiff_t i) {
+    forColumnBlocks<Sum>(width * channels, [&]<class V>(ptrdiff_t i) {
         V sum{};
         for (ptrdiff_t y = 0; y < rowCount; ++y) sum += convert<Sum>(load<Vec<T, lanesOf<V>>>(rowAt(src, step, y) + i));
         store(sums + i, sum);
@@ -142,24 +142,25 @@ constexpr auto& ownvogiSuperColSum_8u_C1R = sumDown<uint8_t, 1, uint32_t>;
 constexpr auto& ownvogiSuperColSum_8u_C4R = sumDown<uint8_t, 4, uint32_t>;
 constexpr auto& ownvogiSuperColSum_32f_C1R = sumDown<float, 1, float>;
 
+// Where 32 bits could overflow or a float sum drift, the sums are doubles: exact for any image of bytes that fits in
+// memory, and unable to wrap.
+template <class T, int channels, class Sum, auto& columnSums>
+void wholeRatioInNarrowSums(const Band& band, const Footprint& columns, const Footprint& rows) {
+    if (sumsInDouble(band.format, columns.ratio, rows.ratio)) {
+        return wholeRatio<T, channels, double>(band, columns, rows);
+    }
+    wholeRatio<T, channels, Sum, columnSums>(band, columns, rows);
+}
+
 void ownvogiResizeSuperInt_32f_C1R(const Band& band, const Footprint& columns, const Footprint& rows) {
     const int xCode = boxCodeOf(columns);
     const int yCode = boxCodeOf(rows);
     if (xCode != noBox && yCode != noBox) return vogiResizeSuperBoxTable[boxCodes * xCode + yCode](band, columns, rows);
-    wholeRatio<float, 1, float, ownvogiSuperColSum_32f_C1R>(band, columns, rows);
+    wholeRatioInNarrowSums<float, 1, float, ownvogiSuperColSum_32f_C1R>(band, columns, rows);
 }
 
-// Where 32 bits could overflow the sums are doubles: exact for any image that fits in memory, and unable to wrap.
-template <int channels, auto& columnSums>
-void wholeRatioOfBytes(const Band& band, const Footprint& columns, const Footprint& rows) {
-    if (columns.ratio * rows.ratio > largestNarrowBox) {
-        return wholeRatio<uint8_t, channels, double>(band, columns, rows);
-    }
-    wholeRatio<uint8_t, channels, uint32_t, columnSums>(band, columns, rows);
-}
-
-constexpr auto& ownvogiResizeSuperInt_8u_C1R = wholeRatioOfBytes<1, ownvogiSuperColSum_8u_C1R>;
-constexpr auto& ownvogiResizeSuperInt_8u_C4R = wholeRatioOfBytes<4, ownvogiSuperColSum_8u_C4R>;
+constexpr auto& ownvogiResizeSuperInt_8u_C1R = wholeRatioInNarrowSums<uint8_t, 1, uint32_t, ownvogiSuperColSum_8u_C1R>;
+constexpr auto& ownvogiResizeSuperInt_8u_C4R = wholeRatioInNarrowSums<uint8_t, 4, uint32_t, ownvogiSuperColSum_8u_C4R>;
 constexpr auto& ownvogiResizeSuperInt_64f_C1R = wholeRatio<double, 1, double>;
 
 }  // namespace

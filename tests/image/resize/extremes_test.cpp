@@ -64,6 +64,67 @@ TEST(Extremes, AnEvenToneSurvivesBoxesTooLargeFor32Bits) {
     EXPECT_EQ(resized<Bytes>(std::vector<uint8_t>(16, 1), tall, vogInterpSuper)[0], 1);
 }
 
+// The image lies inside destination pixel (1, 1), or along one of its rows or columns; power-of-two factors take whole
+// boxes. Summed in single precision, a footprint of millions of pixels drifts, and at last stops growing.
+constexpr Scene vanishing(double xFactor, double yFactor, double xShift = 1.5, double yShift = 1.5) {
+    return {{32, 32}, {3, 3}, xFactor, yFactor, xShift, yShift, {0, 0, 32, 32}, {1, 1, 2, 2}};
+}
+constexpr Scene vanishingScenes[] = {
+    vanishing(1e-6, 1e-6),    vanishing(1e-7, 1e-7),         vanishing(1e-8, 1e-8),
+    vanishing(3e-9, 3e-9),    vanishing(1.863e-9, 1.863e-9),  // the least factor that is not refused
+    vanishing(1, 1e-7, 0.5),  vanishing(1e-7, 1, 1.5, 0.5),  vanishing(0x1p-24, 0x1p-24),
+    vanishing(1, 0x1p-26, 1), vanishing(1, 1 / 4096.5, 0.5),  // just past the switch to double
+};
+
+TEST(Extremes, AnEvenToneOfFloatsSurvivesVanishingFactors) {
+    constexpr float tone = 0.7F;
+    for (const Scene& scene : vanishingScenes) {
+        const auto got = resized<Floats>(std::vector(1024, tone), scene, vogInterpSuper);
+        EXPECT_NE(got[4], background) << scene;
+        for (const float pixel : got) {
+            if (pixel != background) EXPECT_LE(std::fabs(pixel - tone), 0x1p-24F) << scene;
+        }
+    }
+    EXPECT_EQ(resized<Floats>(std::vector(1024, tone), vanishing(1.862e-9, 1.862e-9), vogInterpSuper, vogErrBadSize)[4],
+              background);
+}
+
+// The mean of a footprint over the image whose edges repeat without end, in long double.
+long double footprintMean(const std::vector<float>& src, const Scene& scene, int x, int y) {
+    const vogImageSize size = scene.src;
+    const auto weights = [](int count, int pixel, double factor, double shift) {
+        const long double begin = (pixel - shift) / factor, end = (pixel + 1 - shift) / factor;
+        std::vector<long double> covered(count);
+        for (int j = 0; j < count; ++j) {
+            const long double low = j == 0 ? -INFINITY : j, high = j == count - 1 ? INFINITY : j + 1;
+            covered[j] = std::max(0.0L, std::min(end, high) - std::max(begin, low)) / (end - begin);
+        }
+        return covered;
+    };
+    const auto across = weights(size.width, x, scene.xFactor, scene.xShift);
+    const auto down = weights(size.height, y, scene.yFactor, scene.yShift);
+    long double sum = 0;
+    for (int row = 0; row < size.height; ++row) {
+        for (int column = 0; column < size.width; ++column) {
+            sum += down[row] * across[column] * src[static_cast<size_t>(row) * size.width + column];
+        }
+    }
+    return sum;
+}
+
+TEST(Extremes, FloatsOverVanishingFactorsAreTheMeansOfTheirFootprints) {
+    const auto src = randomBetween<float>(1024, 1, 2);
+    for (const Scene& scene : vanishingScenes) {
+        const auto got = resized<Floats>(src, scene, vogInterpSuper);
+        for (int y = 1; y < 3; ++y) {
+            for (int x = 1; x < 3; ++x) {
+                const float pixel = got[3 * y + x];
+                if (pixel != background) EXPECT_NEAR(pixel, footprintMean(src, scene, x, y), 1e-6) << scene;
+            }
+        }
+    }
+}
+
 // The image lies in the middle of one pixel, so its two ends share the mean. Made one by one, the repeats of the edges
 // would take a gigabyte or many seconds.
 TEST(Extremes, SuperSamplingByAVanishingFactorIsCheap) {
