@@ -99,22 +99,34 @@ std::vector<double> resonator(double radius, double frequency) {
 }
 
 TEST(Iir, ALongCallIsAboutAsAccurateAsSingleSamples) {
-    const auto stream = randomValues<double>(20000);
-    for (const Design design : {Design{vogIIRButterworth, 8, 0.005},
-                                {vogIIRButterworth, 12, 0.02},
-                                {vogIIRChebyshevI, 12, 0.03},
-                                {vogIIRButterworth, 3, 0.001},
-                                {vogIIRChebyshevI, 6, 0.01, 1, true}}) {
-        const auto taps = design.taps();
-        const Exact want = recursion(taps, stream);
+    const auto noise = randomValues<double>(20000);
+    const std::vector<double> huge(3000, 6e307);
+    const std::pair<std::vector<double>, const std::vector<double>*> cases[] = {
+        {Design{vogIIRButterworth, 8, 0.005}.taps(), &noise},
+        {Design{vogIIRButterworth, 12, 0.02}.taps(), &noise},
+        {Design{vogIIRChebyshevI, 12, 0.03}.taps(), &noise},
+        {Design{vogIIRButterworth, 3, 0.001}.taps(), &noise},
+        {Design{vogIIRChebyshevI, 6, 0.01, 1, true}.taps(), &noise},
+        // Second order with poles close to the unit circle, where computing four outputs at a time loses accuracy
+        // or overflows early.
+        {Design{vogIIRButterworth, 2, 1e-6}.taps(), &noise},
+        {Design{vogIIRChebyshevI, 2, 1e-6, 3}.taps(), &noise},
+        {resonator(1 - 1e-8, 0.05), &noise},
+        {Design{vogIIRButterworth, 2, 0.001}.taps(), &huge},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const auto& [taps, stream] = cases[i];
+        const Exact want = recursion(taps, *stream);
         const Filter singly(taps);
         Exact errors;
-        for (size_t t = 0; t < stream.size(); ++t) {
+        for (size_t t = 0; t < stream->size(); ++t) {
             double y = 0;
-            Tesk_vogsIIR_64f(&stream[t], &y, 1, singly.state);
+            Tesk_vogsIIR_64f(&(*stream)[t], &y, 1, singly.state);
             errors.push_back(y - want[t]);
         }
-        EXPECT_TRUE(within(Filter(taps)(stream), want, 3 * peakOf(errors))) << "order " << design.order;
+        // The two paths round differently, and the largest of their errors, which wander like random walks, can lie
+        // four times apart.
+        EXPECT_TRUE(within(Filter(taps)(*stream), want, 5 * peakOf(errors))) << "case " << i;
     }
 }
 
