@@ -113,9 +113,9 @@ Peer plain(Loop loop, const std::vector<double>& taps, int history) {
     return {"plain loop", onStream<double>(len, make, loop)};
 }
 
-void addIir(const char* group, int order) {
+void addIir(const char* group, int order, double frequency = 0.2) {
     std::vector<double> taps(2 * order + 2);
-    require(Tesk_vogsIIRGenLowpass_64f(0.2, 0, order, taps.data(), vogIIRButterworth));
+    require(Tesk_vogsIIRGenLowpass_64f(frequency, 0, order, taps.data(), vogIIRButterworth));
     add({group,
          "IIR_64f order " + std::to_string(order),
          ours(Tesk_vogsIIRInitAlloc_64f, Tesk_vogsIIRFree_64f, Tesk_vogsIIR_64f, taps, order, len),
@@ -146,6 +146,7 @@ const Family family([] {
     addIir("filters", 4);
     addIir("filters", 8);
     addIir("filters with lookahead", 2);
+    addIir("filters with poles near 1", 2, 0.001);
 
     addThreaded("FIR_32f", fir32f, 256);
     addThreaded("FIR_64f", fir64f, 48);

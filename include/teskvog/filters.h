@@ -141,7 +141,18 @@ typedef struct vogsIIRFilter_64f vogsIIRFilter_64f;
 TESKVOG_API vogResult Tesk_vogsIIRInitAlloc_64f(vogsIIRFilter_64f** ppState, const double* pTaps, int order,
                                                 const double* pDlyLine);
 
-/** Filters the next len samples of the stream. pDst is pSrc or does not overlap it. */
+/**
+ * Filters the next len samples of the stream. pDst is pSrc or does not overlap it.
+ *
+ * A call is filtered in blocks of up to 1024 samples, and a block of more than 4 * N applies the numerator first and
+ * then the recursion. For order 1, and for most filters of order 2, the recursion computes four outputs at a time from
+ * weights that InitAlloc derives from the taps. For order 2 these weights reach nearly 5 where the taps are near 2, so
+ * outputs above about DBL_MAX / 5 (3.6e307) can overflow there and not in single samples. An order-2 filter whose
+ * poles lie so close to the unit circle that four outputs at a time would lose accuracy runs the plain recursion, at
+ * about two thirds of the speed. Of the Butterworth and Chebyshev designs with up to 3 dB of ripple, those with rFreq
+ * from 0.01 to 0.49 keep four outputs at a time, and those below 0.001 or above 0.499 do not. Nor does a resonator
+ * whose pole radius exceeds about 0.993 (less near frequencies 0 and 0.5), or a filter that is not stable.
+ */
 TESKVOG_API vogResult Tesk_vogsIIR_64f(const double* pSrc, double* pDst, int len, vogsIIRFilter_64f* pState);
 
 /** Releases a filter. Null gives vogErrNullPointer. */

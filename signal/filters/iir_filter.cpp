@@ -72,11 +72,11 @@ void recurseWithLookahead(const double* sums, double* y, int count, const vogsII
     recurse<order>(sums + t, y + t, count - t, state);
 }
 
-auto* recursionFor(int order) {
+auto* recursionFor(const vogsIIRFilter_64f& state) {
     static_assert(highestLookaheadOrder == 2);
-    switch (order) {
+    switch (state.order) {
         case 1: return recurseWithLookahead<1>;
-        case 2: return recurseWithLookahead<2>;
+        case 2: return state.lookahead ? recurseWithLookahead<2> : recurse<2>;
         case 3: return recurse<3>;
         case 4 ... 7: return recurse<4>;
         default: return recurse<8>;
@@ -93,7 +93,7 @@ void ownvogsIIRBlock_64f(const double* src, double* dst, int len, const vogsIIRF
               [=](auto width, ptrdiff_t k) { return taps.sums<width>(src + k, order + 1); });
     filterSingly(src, dst, order, state);
     for (int i = 0; i < order; ++i) state.delayLine[i] = pendingSum(numerator(state), order, i, src + len);
-    recursionFor(order)(state.work, dst + order, len - order, state);
+    recursionFor(state)(state.work, dst + order, len - order, state);
     for (int i = 0; i < order; ++i) state.delayLine[i] -= pendingSum(denominator(state), order, i, dst + len);
 }
 

@@ -1,5 +1,8 @@
 #include "signal/filters/iir_state.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/checks.h"
 #include "core/scratch.h"
 #include "core/simd.h"
@@ -58,7 +61,44 @@ void buildLookahead(const vogsIIRFilter_64f& state) {
     }
 }
 
-vogResult ownvogsIIRSetTaps_64f(const double* pTaps, const vogsIIRFilter_64f& state) {
+// Whether four outputs at a time leave the filter y[t] = w[t] - a1 y[t - 1] - a2 y[t - 2] about as accurate as the
+// plain recursion, and with about its range.
+//
+// The weights of the lookahead are sums of products of the taps, rounded once and for all. That is a fixed change of
+// the taps, so the error that it brings is coherent, and the filter amplifies it by its peak gain, 1 / min |A(e^iw)|
+// with A(z) = 1 + a1 z^-1 + a2 z^-2. The roundings of the plain recursion are new at every output and add up like
+// noise, which the filter amplifies by its rms gain, the root of the sum of its squared impulse response. The ratio k
+// of the two gains is about 1 / sqrt(1 - r) for a resonance of pole radius r, and grows as 1 / sqrt(f) for a design
+// whose cutoff f nears 0 (or 1/2 - f nears 0).
+//
+// Measured as rms errors against the exact recursion over 2e5 samples of noise (2e6 for the slowest filters): up to
+// k = 12 a long call stayed within 16 times the error of single samples, mostly within 6, for Butterworth and
+// Chebyshev designs with cutoffs from 0.005 to 0.49 and for resonators up to r = 0.99. Beyond, the lookahead fell
+// further and further behind: 15 to 30 times at r = 0.999, up to 200 at r = 0.9999 and 1500 at r = 1 - 1e-8; 78 times
+// for a Butterworth design at a cutoff of 1e-4, 530 for a Chebyshev one at 1e-6. The plain recursion kept all of these
+// within 3 times the error of single samples.
+//
+// Where both poles close in on 1 or -1, k is unbounded, and the weights grow to 5 and -4 while the taps are 2 and -1:
+// a long call would overflow at outputs 2.5 times smaller than single samples do. Up to k = 12 the weights stay within
+// 2.44 times the largest tap; a Butterworth design at 0.001, at 2.47 times and k = 21, runs the plain recursion. A pole
+// on or outside the unit circle leaves no rms gain, weights that grow as the fourth power of the pole, and an
+// oscillator whose amplitude would drift: such filters run the plain recursion too.
+bool lookaheadKeepsAccuracy(double a1, double a2) {
+    constexpr double highestRatio = 12;
+    const double atZero = 1 + a1 + a2;     // A(1)
+    const double atNyquist = 1 - a1 + a2;  // A(-1)
+    if (!(std::fabs(a2) < 1 && atZero > 0 && atNyquist > 0)) return false;
+    // |A(e^iw)|^2 = ((1 + a2) x + a1)^2 + (1 - a2)^2 (1 - x^2), with x = cos w, is least at an end or, where it opens
+    // upward, at its vertex.
+    double least = std::min(atZero * atZero, atNyquist * atNyquist);
+    if (a2 > 0 && std::fabs(a1 * (1 + a2)) < 4 * a2) {
+        least = std::min(least, (1 - a2) * (1 - a2) * (4 * a2 - a1 * a1) / (4 * a2));
+    }
+    const double energy = (1 + a2) / ((1 - a2) * atZero * atNyquist);
+    return least * energy * (highestRatio * highestRatio) >= 1;
+}
+
+vogResult ownvogsIIRSetTaps_64f(const double* pTaps, vogsIIRFilter_64f& state) {
     const int order = state.order;
     const double* denominator = pTaps + order + 1;
     if (loadOne(denominator) == 0) return vogErrZeroDivisor;
@@ -68,6 +108,8 @@ vogResult ownvogsIIRSetTaps_64f(const double* pTaps, const vogsIIRFilter_64f& st
         store(state.numeratorPairs + 2 * k, splat<F64x2>(state.taps[k]));
     }
     for (int k = 1; k <= order; ++k) state.taps[order + k] = reciprocal * loadOne(denominator + k);
+    static_assert(highestLookaheadOrder == 2);
+    if (order == 2 && !lookaheadKeepsAccuracy(state.taps[3], state.taps[4])) state.lookahead = nullptr;
     if (state.lookahead) buildLookahead(state);
     return vogOk;
 }

@@ -13,7 +13,8 @@ struct vogsIIRFilter_64f {
     double* numeratorPairs;  // b0, b0, b1, b1, ...
 
     // Rows of four weights, one for each of the outputs y[t] to y[t + 3]: N rows for y[t - 1], ..., y[t - N], then
-    // three for the numerator sums at t, t + 1 and t + 2. Null above highestLookaheadOrder.
+    // three for the numerator sums at t, t + 1 and t + 2. Null above highestLookaheadOrder, and for a second-order
+    // filter whose poles lie so close to the unit circle that four outputs at a time would lose accuracy or range.
     double* lookahead;
 
     double* work;  // the numerator sums of a block

@@ -1,4 +1,5 @@
 #include <complex>
+#include <cstring>
 #include <numbers>
 
 #include "tests/signal/filters/reference.h"
@@ -92,23 +93,67 @@ struct Design {
     }
 };
 
+// A two-pole resonator at `frequency` cycles per sample, with zeros at 0 and at half the sampling rate.
+std::vector<double> resonator(double radius, double frequency) {
+    return {1 - radius, 0, radius - 1, 1, -2 * radius * std::cos(2 * std::numbers::pi * frequency), radius * radius};
+}
+
 TEST(Iir, ALongCallIsAboutAsAccurateAsSingleSamples) {
-    const auto stream = randomValues<double>(20000);
-    for (const Design design : {Design{vogIIRButterworth, 8, 0.005},
-                                {vogIIRButterworth, 12, 0.02},
-                                {vogIIRChebyshevI, 12, 0.03},
-                                {vogIIRButterworth, 3, 0.001},
-                                {vogIIRChebyshevI, 6, 0.01, 1, true}}) {
-        const auto taps = design.taps();
-        const Exact want = recursion(taps, stream);
+    const auto noise = randomValues<double>(20000);
+    const std::vector<double> huge(3000, 6e307);
+    const std::pair<std::vector<double>, const std::vector<double>*> cases[] = {
+        {Design{vogIIRButterworth, 8, 0.005}.taps(), &noise},
+        {Design{vogIIRButterworth, 12, 0.02}.taps(), &noise},
+        {Design{vogIIRChebyshevI, 12, 0.03}.taps(), &noise},
+        {Design{vogIIRButterworth, 3, 0.001}.taps(), &noise},
+        {Design{vogIIRChebyshevI, 6, 0.01, 1, true}.taps(), &noise},
+        // Second order with poles close to the unit circle, where computing four outputs at a time loses accuracy
+        // or overflows early.
+        {Design{vogIIRButterworth, 2, 1e-6}.taps(), &noise},
+        {Design{vogIIRChebyshevI, 2, 1e-6, 3}.taps(), &noise},
+        {resonator(1 - 1e-8, 0.05), &noise},
+        {Design{vogIIRButterworth, 2, 0.001}.taps(), &huge},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        const auto& [taps, stream] = cases[i];
+        const Exact want = recursion(taps, *stream);
         const Filter singly(taps);
         Exact errors;
-        for (size_t t = 0; t < stream.size(); ++t) {
+        for (size_t t = 0; t < stream->size(); ++t) {
             double y = 0;
-            Tesk_vogsIIR_64f(&stream[t], &y, 1, singly.state);
+            Tesk_vogsIIR_64f(&(*stream)[t], &y, 1, singly.state);
             errors.push_back(y - want[t]);
         }
-        EXPECT_TRUE(within(Filter(taps)(stream), want, 3 * peakOf(errors))) << "order " << design.order;
+        // The two paths round differently, and the largest of their errors, which wander like random walks, can lie
+        // four times apart.
+        EXPECT_TRUE(within(Filter(taps)(*stream), want, 5 * peakOf(errors))) << "case " << i;
+    }
+}
+
+// FNV-1a over the bits of the values.
+uint64_t fingerprint(const std::vector<double>& values) {
+    uint64_t hash = 0xCBF29CE484222325;
+    for (const double value : values) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int byte = 0; byte < 8; ++byte) hash = (hash ^ (bits >> 8 * byte & 0xFF)) * 0x100000001B3;
+    }
+    return hash;
+}
+
+TEST(Iir, OrdinaryFiltersOfOrderOneAndTwoKeepTheirLookaheadBits) {
+    // What these filters gave when every filter of order 1 or 2 computed four outputs at a time. The plain recursion
+    // rounds differently, and so gives other bits.
+    const auto stream = randomValues<double>(3000, 4);
+    const std::pair<std::vector<double>, uint64_t> cases[] = {
+        {Design{vogIIRButterworth, 1, 0.1}.taps(), 0x7ED5D13D3E61B0B3},
+        {Design{vogIIRButterworth, 2, 0.01}.taps(), 0xE2DAA14F83E337F8},
+        {Design{vogIIRButterworth, 2, 0.2, NAN, true}.taps(), 0x76216CBE1C85B098},
+        {Design{vogIIRChebyshevI, 2, 0.49, 3}.taps(), 0x7DC936D66A5E823E},
+        {resonator(0.99, 0.05), 0xD83149449A957AB4},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        EXPECT_EQ(fingerprint(Filter(cases[i].first)(stream)), cases[i].second) << "case " << i;
     }
 }
 
