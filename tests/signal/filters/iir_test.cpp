@@ -101,7 +101,14 @@ std::vector<double> resonator(double radius, double frequency) {
 TEST(Iir, ALongCallIsAboutAsAccurateAsSingleSamples) {
     const auto noise = randomValues<double>(20000);
     const std::vector<double> huge(3000, 6e307);
-    const std::pair<std::vector<double>, const std::vector<double>*> cases[] = {
+    // The plain recursion of a long call and that of single samples round differently, and the largest of their
+    // errors, which wander like random walks, can lie four times apart.
+    struct Case {
+        std::vector<double> taps;
+        const std::vector<double>* stream;
+        double tolerance = 3;
+    };
+    const Case cases[] = {
         {Design{vogIIRButterworth, 8, 0.005}.taps(), &noise},
         {Design{vogIIRButterworth, 12, 0.02}.taps(), &noise},
         {Design{vogIIRChebyshevI, 12, 0.03}.taps(), &noise},
@@ -109,13 +116,13 @@ TEST(Iir, ALongCallIsAboutAsAccurateAsSingleSamples) {
         {Design{vogIIRChebyshevI, 6, 0.01, 1, true}.taps(), &noise},
         // Second order with poles close to the unit circle, where computing four outputs at a time loses accuracy
         // or overflows early.
-        {Design{vogIIRButterworth, 2, 1e-6}.taps(), &noise},
-        {Design{vogIIRChebyshevI, 2, 1e-6, 3}.taps(), &noise},
-        {resonator(1 - 1e-8, 0.05), &noise},
-        {Design{vogIIRButterworth, 2, 0.001}.taps(), &huge},
+        {Design{vogIIRButterworth, 2, 1e-6}.taps(), &noise, 5},
+        {Design{vogIIRChebyshevI, 2, 1e-6, 3}.taps(), &noise, 5},
+        {resonator(1 - 1e-8, 0.05), &noise, 5},
+        {Design{vogIIRButterworth, 2, 0.001}.taps(), &huge, 5},
     };
     for (int i = 0; i < std::ssize(cases); ++i) {
-        const auto& [taps, stream] = cases[i];
+        const auto& [taps, stream, tolerance] = cases[i];
         const Exact want = recursion(taps, *stream);
         const Filter singly(taps);
         Exact errors;
@@ -124,9 +131,7 @@ TEST(Iir, ALongCallIsAboutAsAccurateAsSingleSamples) {
             Tesk_vogsIIR_64f(&(*stream)[t], &y, 1, singly.state);
             errors.push_back(y - want[t]);
         }
-        // The two paths round differently, and the largest of their errors, which wander like random walks, can lie
-        // four times apart.
-        EXPECT_TRUE(within(Filter(taps)(*stream), want, 5 * peakOf(errors))) << "case " << i;
+        EXPECT_TRUE(within(Filter(taps)(*stream), want, tolerance * peakOf(errors))) << "case " << i;
     }
 }
 
