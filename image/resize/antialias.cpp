@@ -34,46 +34,84 @@ Vec<Real, channels> edgeColumn(const T* row, const Axis& axis, const AntialiasTa
     return convert<Real>(inThreeSums ? (even + odd) + last : even);
 }
 
+// Where the runs of a group's columns end. A tap past a column's run has weight 0, but 0 times an infinity or a NaN is
+// a NaN. So a sample there keeps only its sign, and its term is the zero of that sign, as a finite sample's always was:
+// finite sums keep their bits.
+template <class T, class Real>
+struct RunEnds {
+    using Mask = MaskOf<Wide<Real>>;
+
+    Wide<Real> lengths;   // of the group's runs
+    ptrdiff_t firstPast;  // the taps before it lie in every run of the table
+
+    [[nodiscard]] Wide<Real> within(Wide<Real> samples, ptrdiff_t tap) const {
+        if (!std::is_floating_point_v<T> || tap < firstPast) return samples;
+        const Mask keep = (splat<Wide<Real>>(static_cast<Real>(tap)) < lengths) | bitCast<Mask>(-Wide<Real>{});
+        return bitCast<Wide<Real>>(bitCast<Mask>(samples) & keep);
+    }
+};
+
 // Adds the last `used` of the `width` taps from tap k on to the sums of a group of columns.
 template <int width, int used = width, class T, class Real>
 [[gnu::always_inline]] inline void addTaps(Wide<Real>& sums, const T* row, const int32_t* first, const Real* weights,
-                                           ptrdiff_t k) {
+                                           ptrdiff_t k, const RunEnds<T, Real>& ends) {
     const auto samples = gatherTaps<width>(row + k, first);
     unrolled<used>([&](int i) {
         const int tap = width - used + i;
-        sums += samples[tap] * load<Wide<Real>>(weights + (k + tap) * lanesOf<Wide<Real>>);
+        sums += ends.within(samples[tap], k + tap) * load<Wide<Real>>(weights + (k + tap) * lanesOf<Wide<Real>>);
     });
 }
 
-// Every column takes as many taps as the longest run has; with a knownTaps of 0 the table says how many that is. Those
-// that are left after the whole loads come from one that ends with the last tap, so nothing beyond it is read.
-template <int knownTaps, class T, class Real>
+// How many taps each column of a group takes: as many as the longest run has, or four where the slot has room for them,
+// since one load of four is cheaper than two of two.
+template <class Real>
+ptrdiff_t groupTaps(const AntialiasTable<Real>& table) {
+    return table.longestRun == 3 && table.taps > 3 ? 4 : table.longestRun;
+}
+
+// Of the taps that a group takes, the last `knownPast` may lie past a column's own run. With a knownTaps of 0 the table
+// says how many taps there are and where its shortest run ends. Those that are left after the whole loads come from one
+// that ends with the last tap, so nothing beyond it is read.
+template <int knownTaps, int knownPast, class T, class Real>
 void filterGroups(const T* row, const AntialiasTable<Real>& table, Real* out) {
     constexpr int width = knownTaps == 2 || knownTaps == 3 ? 2 : 4;
-    const ptrdiff_t taps = knownTaps ? knownTaps : table.longestRun;
+    const ptrdiff_t taps = knownTaps ? knownTaps : groupTaps(table);
+    const ptrdiff_t firstPast = knownTaps ? knownTaps - knownPast : table.shortestRun;
     const ptrdiff_t groupWeights = table.groupSize * table.taps;
     const int32_t* first = table.first + table.grouped.begin;
+    const int32_t* lengths = table.lengths + table.grouped.begin;
     const Real* weights = table.weights + table.grouped.begin * table.taps;
     for (ptrdiff_t x = 0, end = table.grouped.count; x < end; x += table.groupSize, weights += groupWeights) {
+        const RunEnds<T, Real> ends{convert<Real>(load<Vec<int32_t, lanesOf<Wide<Real>>>>(lengths + x)), firstPast};
         Wide<Real> sums{};
-        for (ptrdiff_t k = 0; k + width <= taps; k += width) addTaps<width>(sums, row, first + x, weights, k);
+        if constexpr (knownTaps > 0) {
+            unrolled<knownTaps / width>([&](int i) { addTaps<width>(sums, row, first + x, weights, i * width, ends); });
+        } else {
+            for (ptrdiff_t k = 0; k + width <= taps; k += width) addTaps<width>(sums, row, first + x, weights, k, ends);
+        }
         unrolled<width - 1>([&](auto i) {
             constexpr int left = i + 1;
-            if (taps % width == left) addTaps<width, left>(sums, row, first + x, weights, taps - width);
+            if (taps % width == left) addTaps<width, left>(sums, row, first + x, weights, taps - width, ends);
         });
         store(out + x, sums);
     }
 }
 
+// The runs of a table differ by a tap, or rarely by more, and the load of four can add one: so there are filters for up
+// to two taps past a run. Any other table takes the general filter, which reads where its shortest run ends. As every
+// run has a tap, such a table takes four taps or more, as that filter needs. Bytes are always finite, and so never
+// need a tap cut short.
 template <class T, class Real>
 auto groupFilterFor(const AntialiasTable<Real>& table) {
-    constexpr int fewestTaps = 2, mostKnownTaps = 13;
+    constexpr int fewestTaps = 2, mostKnownTaps = 13, mostKnownPast = std::is_floating_point_v<T> ? 2 : 0;
     static constexpr auto filters = []<int... i>(std::integer_sequence<int, i...>) {
-        return std::array{filterGroups<fewestTaps + i, T, Real>...};
-    }(std::make_integer_sequence<int, mostKnownTaps - fewestTaps + 1>{});
-    // Where the slot has room for it, one load of four is cheaper than two of two.
-    const ptrdiff_t taps = table.longestRun == 3 && table.taps > 3 ? 4 : table.longestRun;
-    return taps <= mostKnownTaps ? filters[taps - fewestTaps] : filterGroups<0, T, Real>;
+        constexpr int pasts = mostKnownPast + 1;
+        return std::array{filterGroups<fewestTaps + i / pasts, i % pasts, T, Real>...};
+    }(std::make_integer_sequence<int, (mostKnownTaps - fewestTaps + 1) * (mostKnownPast + 1)>{});
+    const ptrdiff_t taps = groupTaps(table);
+    const ptrdiff_t past = std::is_floating_point_v<T> ? taps - table.shortestRun : 0;
+    if (taps > mostKnownTaps || past > mostKnownPast) return filterGroups<0, 0, T, Real>;
+    return filters[(taps - fewestTaps) * (mostKnownPast + 1) + past];
 }
 
 template <class T, int channels, class Real = RealFor<T>>

@@ -101,10 +101,14 @@ AntialiasTable<Real> buildTable(int mode, const Axis& axis, WeightOrder order, W
         lengths[i] = static_cast<int32_t>(std::min(std::trunc(centre + stretch.radius) - first + 1, stretch.taps));
     }
     runs.findInner(axis.srcCount);
-    int32_t longestRun = 2;
-    for (ptrdiff_t i = runs.inner.begin; i < runs.inner.end(); ++i) longestRun = std::max(longestRun, lengths[i]);
+    int32_t longestRun = 2, shortestRun = INT32_MAX;
+    for (ptrdiff_t i = runs.inner.begin; i < runs.inner.end(); ++i) {
+        longestRun = std::max(longestRun, lengths[i]);
+        shortestRun = std::min(shortestRun, lengths[i]);
+    }
+    shortestRun = std::min(shortestRun, longestRun);
 
-    const AntialiasTable<Real> table{{runs, order, work}, lengths, longestRun};
+    const AntialiasTable<Real> table{{runs, order, work}, lengths, longestRun, shortestRun};
     byPrecision<Real>(vogsSet_32f, ownvogsSet_64f)(0, table.weights, static_cast<int>(table.count * table.taps));
     fillerFor<Real>(mode)(axis, stretch.scale, table);
     return table;

@@ -19,8 +19,9 @@ struct Stretch {
 
 template <class Real>
 struct AntialiasTable : TapTable<Real> {
-    int32_t* lengths;      // of each pixel's run. The taps after it have weight 0.
-    ptrdiff_t longestRun;  // of the inner pixels; at least 2
+    int32_t* lengths;       // of each pixel's run. The taps after it have weight 0.
+    ptrdiff_t longestRun;   // of the inner pixels; at least 2
+    ptrdiff_t shortestRun;  // of the inner pixels; at most longestRun
 };
 
 template <class Real>

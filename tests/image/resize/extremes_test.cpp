@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <numeric>
+#include <span>
 
 #include "tests/image/resize/resize_call.h"
 #include "tests/support/allocations.h"
@@ -147,6 +148,81 @@ TEST(Extremes, ANanStaysWithinTheReachOfTheFilter) {
         EXPECT_TRUE(std::isnan(got[0]));
         for (int i = 0; i < 1600; ++i) ASSERT_TRUE((i / 40 < 4 && i % 40 < 4) || !std::isnan(got[i])) << i;
     }
+}
+
+// The source pixels that destination pixel d of an axis draws on when it antialiases: those between the two ends of
+// the stretched filter about the pixel's centre, no more than the filter's slots hold, and the image's edge pixels in
+// place of those beyond it.
+struct Run {
+    int first, last;
+
+    [[nodiscard]] bool holds(int pixel) const { return pixel >= first && pixel <= last; }
+};
+
+Run antialiasRun(int d, double factor, int mode, int srcCount) {
+    const double radius = (mode == vogInterpLinear ? 1 : mode == vogInterpLanczos ? 3 : 2) * std::max(1.0, 1 / factor);
+    const double centre = 1 / factor * (d + 0.5);
+    const double start = centre - radius;
+    const double first = start < 0 ? std::floor(start) : std::ceil(start);
+    const double last = std::min(std::trunc(centre + radius), first + 2 * std::ceil(radius));
+    return {std::clamp(static_cast<int>(first), 0, srcCount - 1), std::clamp(static_cast<int>(last), 0, srcCount - 1)};
+}
+
+struct Spot {
+    int x, y;
+};
+
+// Where a pixel of `spots` reaches, `got` holds no finite value; everywhere else it has the bits of `want`.
+template <class T>
+testing::AssertionResult reachesExactlyTheirRuns(const std::vector<T>& got, const std::vector<T>& want,
+                                                 const Scene& scene, int mode, std::span<const Spot> spots) {
+    for (int y = 0; y < scene.dst.height; ++y) {
+        const Run rows = antialiasRun(y, scene.yFactor, mode, scene.src.height);
+        for (int x = 0; x < scene.dst.width; ++x) {
+            const Run columns = antialiasRun(x, scene.xFactor, mode, scene.src.width);
+            const bool reached =
+                std::ranges::any_of(spots, [&](Spot s) { return columns.holds(s.x) && rows.holds(s.y); });
+            const size_t i = size_t{static_cast<unsigned>(y)} * scene.dst.width + x;
+            if (reached ? !std::isfinite(got[i]) : bitsEqual(got[i], want[i])) continue;
+            auto failure = testing::AssertionFailure() << "pixel " << x << ", " << y << " is " << got[i];
+            return reached ? failure << " within reach" : failure << ", not " << want[i];
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+// Columns are filtered a vector at a time, and each takes as many taps as the longest run has. Runs come in two
+// lengths whether a filter enlarges or shrinks, and long ones take the filter for any number of taps.
+template <class F>
+void expectNonFinitePixelsReachExactlyTheirRuns() {
+    using T = typename F::Element;
+    constexpr Spot spots[] = {{12, 10}, {0, 35}, {5, 22}, {19, 1}, {26, 30}, {33, 16}, {39, 7}};
+    const T specials[] = {INFINITY, -INFINITY, NAN};
+    const Scene scenes[] = {
+        {{40, 36}, {68, 82}, 1.7, 2.3},  {{40, 36}, {92, 61}, 2.3, 1.7},  {{40, 36}, {120, 45}, 3, 1.25},
+        {{40, 36}, {28, 16}, 0.7, 0.45}, {{40, 36}, {18, 28}, 0.45, 0.8}, {{160, 36}, {43, 30}, 0.27, 0.85},
+    };
+    for (const Scene& scene : scenes) {
+        for (const int mode : {vogInterpLinear, vogInterpCubic, vogInterpBSpline, vogInterpCatmullRom, vogInterpB05C03,
+                               vogInterpLanczos}) {
+            auto pixels = randomValues<T>(F::elementsOf(scene.src));
+            const auto place = [&](bool special) {
+                for (size_t k = 0; k < std::size(spots); ++k) {
+                    const T value = specials[k % std::size(specials)];
+                    pixels[size_t{static_cast<unsigned>(spots[k].y)} * scene.src.width + spots[k].x] =
+                        special ? value : std::copysign(T{1}, value);
+                }
+                return resized<F>(pixels, scene, mode | antialias);
+            };
+            const auto want = place(false);
+            EXPECT_TRUE(reachesExactlyTheirRuns(place(true), want, scene, mode, spots)) << scene << ", mode " << mode;
+        }
+    }
+}
+
+TEST(Extremes, NonFinitePixelsReachExactlyThePixelsWhoseTapsHoldThem) {
+    expectNonFinitePixelsReachExactlyTheirRuns<Floats>();
+    expectNonFinitePixelsReachExactlyTheirRuns<Doubles>();
 }
 
 TEST(Extremes, OnlyAFootprintWiderThanTheRegionAllocates) {
