@@ -1,6 +1,7 @@
 // The FIR filtering entries: the choice of a method, and staging for calls in place.
 #include "core/blocks.h"
 #include "core/checks.h"
+#include "core/team.h"
 #include "signal/filters/fir_methods.h"
 
 namespace teskvog::TESKVOG_BUILD {
@@ -8,28 +9,50 @@ namespace {
 
 constexpr int fftFromLength = 512;
 
-// Filters each block into the staging area and copies it back. Stops at the first error.
-template <class Filter, class Sample, class Method>
-vogResult stageOutputs(const Filter& state, Sample* samples, int len, Method method) {
+// Runs body(member) on a team of `threads`, and returns the most negative status that a member returned.
+template <class Filter, class Body>
+vogResult onOneTeam(const Filter& state, int threads, Body body) {
+    std::fill_n(state.threadStatuses, threads, vogOk);
+    runTeam(threads, [&](TeamMember member) { state.threadStatuses[member.index] = body(member); });
+    return *std::min_element(state.threadStatuses, state.threadStatuses + threads);
+}
+
+// Filters each block into the staging area and copies it back, all on the team of the first block. Stops at the first
+// block that fails.
+template <class Filter, class Sample, class Threads, class Method>
+vogResult stageOutputs(const Filter& state, Sample* samples, int len, Threads threads, Method method) {
     constexpr int blockLength = sizeof(Sample) < sizeof *state.staging ? 2 * stagedBlock : stagedBlock;
     auto* staged = reinterpret_cast<Sample*>(state.staging);
-    vogResult status = vogOk;
-    forEachChunk(len, blockLength, [&](ptrdiff_t at, int count) {
-        if (status == vogOk) status = method(samples + at, staged, count);
-        if (status == vogOk) copyElements(staged, samples + at, count);
+    vogResult* statuses = state.threadStatuses;
+    const int team = threads(std::min(len, blockLength));
+    std::fill_n(statuses, team, vogOk);
+    runTeam(team, [&](TeamMember member) {
+        bool failed = false;
+        forEachChunk(len, blockLength, [&](ptrdiff_t at, int count) {
+            if (failed) return;
+            if (const vogResult error = method(member, samples + at, staged, count)) statuses[member.index] = error;
+            member.waitForTeam();
+            failed = std::any_of(statuses, statuses + member.teamSize, [](vogResult s) { return s != vogOk; });
+            if (failed) return;
+            const Share part = member.evenShare(count);
+            copyElements(staged + part.begin, samples + at + part.begin, part.count);
+            member.waitForTeam();  // before the next block is staged
+        });
     });
-    return status;
+    return *std::min_element(statuses, statuses + team);
 }
 
 // For a method that needs the start of the staging area itself.
 template <class Sample, class Method>
-vogResult stageInputs(const FirState64f& state, Sample* samples, int len, Method method) {
+void stageInputs(TeamMember member, const FirState64f& state, Sample* samples, int len, Method method) {
     auto* staged = static_cast<Sample*>(state.inputCopy);
     forEachChunk(len, stagedBlock, [&](ptrdiff_t at, int count) {
-        copyElements(samples + at, staged, count);
-        method(staged, samples + at, count);
+        if (at > 0) member.waitForTeam();  // until the block before has been filtered from the copy
+        const Share part = member.evenShare(count);
+        copyElements(samples + at + part.begin, staged + part.begin, part.count);
+        member.waitForTeam();
+        method(member, staged, samples + at, count);
     });
-    return vogOk;
 }
 
 template <auto& directMethod, auto& fftMethod, class Filter, class Sample, class... Scale>
@@ -39,16 +62,26 @@ vogResult filter(const Sample* pSrc, Sample* pDst, int len, const Filter* pState
 
     // One choice holds for the whole call, however short its last block.
     const bool byFft = len >= fftFromLength && pState->fftLength > 0;
-    const auto method = [&](const Sample* src, Sample* dst, int count) -> vogResult {
-        if (byFft) return fftMethod(*pState, src, dst, count, scale...);
-        directMethod(*pState, src, dst, count, scale...);
+    const auto threads = [&](ptrdiff_t count) {
+        return byFft ? fftThreads<Sample>(*pState, count) : directThreads<Sample>(*pState, count);
+    };
+    const auto method = [&](TeamMember member, const Sample* src, Sample* dst, int count) -> vogResult {
+        if (byFft) return fftMethod(member, *pState, src, dst, count, scale...);
+        directMethod(member, *pState, src, dst, count, scale...);
         return vogOk;
     };
-    if (pSrc != pDst) return method(pSrc, pDst, len);
-    if constexpr (!std::is_same_v<Sample, typename Filter::Real>) {
-        if (!byFft) return stageInputs(*pState, pDst, len, method);
+    if (pSrc != pDst) {
+        return onOneTeam(*pState, threads(len), [&](TeamMember member) { return method(member, pSrc, pDst, len); });
     }
-    return stageOutputs(*pState, pDst, len, method);
+    if constexpr (!std::is_same_v<Sample, typename Filter::Real>) {
+        if (!byFft) {
+            return onOneTeam(*pState, threads(std::min(len, stagedBlock)), [&](TeamMember member) {
+                stageInputs(member, *pState, pDst, len, method);
+                return vogOk;
+            });
+        }
+    }
+    return stageOutputs(*pState, pDst, len, threads, method);
 }
 
 }  // namespace
