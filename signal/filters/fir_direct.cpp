@@ -16,13 +16,20 @@ constexpr int long64fFromLength = 512;
 void dropOldest(float* buffer, int count, int tapCount) { ownvogsMove_32f(buffer + count, buffer, tapCount); }
 void dropOldest(double* buffer, int count, int tapCount) { ownvogsMove_64f(buffer + count, buffer, tapCount); }
 
+// The outputs of a pass that come from the delay buffer.
+template <class State>
+int joinedOutputs(const State& state, int len) {
+    return len <= state.directBlockLimit ? len : state.directBlockLimit - 1;
+}
+
 // The first outputs of a pass need the history, so the first member joins their samples to it in the delay buffer and
 // calls fromBuffer(run, count) for them. If there are outputs after them, every member calls fromSource(run, first
-// output, count) for those, and takes its share; those read only the caller's samples.
+// output, count) for those, and takes its share, which it returns; those read only the caller's samples. Returns the
+// outputs that the member has written, one range for each.
 template <class State, class Sample, class FromBuffer, class FromSource>
-void directPass(TeamMember member, const State& state, const Sample* src, int len, FromBuffer fromBuffer,
-                FromSource fromSource) {
-    const int joined = len <= state.directBlockLimit ? len : state.directBlockLimit - 1;
+Share directPass(TeamMember member, const State& state, const Sample* src, int len, FromBuffer fromBuffer,
+                 FromSource fromSource) {
+    const int joined = joinedOutputs(state, len);
     if (member.index == 0) {
         widen(src, state.delayBuffer + state.tapCount, joined);
         fromBuffer(state.delayBuffer + 1, joined);
@@ -32,26 +39,41 @@ void directPass(TeamMember member, const State& state, const Sample* src, int le
             rememberSamples(state, src, len);
         }
     }
-    if (joined < len) fromSource(src + (joined - (state.tapCount - 1)), joined, len - joined);
+    Share written{0, member.index == 0 ? joined : 0};
+    if (joined < len) {
+        const Share share = fromSource(src + (joined - (state.tapCount - 1)), joined, len - joined);
+        if (share.count > 0) written = member.index == 0 ? Share{0, share.end()} : share;
+    }
+    return written;
 }
 
-// One chunk of narrower samples, whose sums pass through the staging area.
+// The sums of a chunk of narrower samples pass through the staging area: those of its first outputs at the start, and
+// each member's share at a place that depends only on the chunk's length. So a chunk may follow one of the same length
+// without waiting for the team, unless its first sums reach the place of the second member.
+template <class Sample>
+bool firstSumsReachShares(const FirState64f& state, TeamMember member, int len) {
+    if (member.teamSize < 2 || directThreads<Sample>(state, len) < 2) return false;
+    const int joined = joinedOutputs(state, len);
+    return joined > roundUp((len - joined) / member.teamSize, 2);
+}
+
 template <auto& kernel, class Sample>
-void filterChunk(TeamMember member, const FirState64f& state, const Sample* src, FirOutput<Sample> output, int len) {
+void filterChunk(TeamMember member, const FirState64f& state, const Sample* src, FirOutput<Sample> output, int len,
+                 bool crowded) {
     const auto fromBuffer = [&](const double* run, int count) {
         ownvogsFIRDirect_64f(state.broadcastTaps, run, state.staging, count, state.tapCount, false);
         output.write(0, state.staging, count);
     };
-    const auto fromSource = [&](const Sample* run, int first, int count) {
-        const int threads = directThreads<Sample>(state, len);
-        if (threads >= 2) member.waitForTeam();  // for the sums of the first outputs, which lie where a share's may
-        const auto worker = member.takingPart(threads);
-        if (!worker) return;
+    const auto fromSource = [&](const Sample* run, int first, int count) -> Share {
+        if (crowded) member.waitForTeam();
+        const auto worker = member.takingPart(directThreads<Sample>(state, len));
+        if (!worker) return {};
         const Share share = worker->evenShare(count);
-        if (share.count == 0) return;
+        if (share.count == 0) return {};
         double* sums = state.staging + ptrdiff_t{worker->index} * roundUp(count / worker->teamSize, 2);
         kernel(state.broadcastTaps, run + share.begin, sums, share.count, state.tapCount);
         output.write(first + share.begin, sums, share.count);
+        return {first + share.begin, share.count};
     };
     directPass(member, state, src, len, fromBuffer, fromSource);
 }
@@ -59,18 +81,20 @@ void filterChunk(TeamMember member, const FirState64f& state, const Sample* src,
 template <auto& kernel, class Sample>
 void filterInChunks(TeamMember member, const FirState64f& state, const Sample* src, Sample* dst, int len,
                     int scaleFactor = 0) {
+    int lengthBefore = 0;
     forEachChunk(len, directChunk, [&](ptrdiff_t at, int count) {
-        if (at > 0) member.waitForTeam();  // until the chunk before has left the staging area
-        filterChunk<kernel, Sample>(member, state, src + at, {dst + at, scaleFactor}, count);
+        const bool crowded = firstSumsReachShares<Sample>(state, member, count);
+        if (at > 0 && (count != lengthBefore || crowded)) member.waitForTeam();
+        filterChunk<kernel, Sample>(member, state, src + at, {dst + at, scaleFactor}, count, crowded);
+        lengthBefore = count;
     });
 }
 
 }  // namespace
 
-void directFIRSR_32f(TeamMember member, const FirState32f& state, const float* src, float* dst, int len) {
+Share directFIRSR_32f(TeamMember member, const FirState32f& state, const float* src, float* dst, int len) {
     const int tapCount = state.tapCount;
     const auto filter = [&](const float* run, int first, int count) {
-        if (!member.takingPart(directThreads<float>(state, len))) return;
         if (tapCount >= long32fFromTaps) {
             ownvogsFIRDirectLong_32f(state.reversedTaps + phaseTableOffset(tapCount), run, dst + first, count,
                                      tapCount);
@@ -78,23 +102,29 @@ void directFIRSR_32f(TeamMember member, const FirState32f& state, const float* s
             ownvogsFIRDirectShort_32f(state.broadcastTaps, run, dst + first, count, tapCount);
         }
     };
-    directPass(member, state, src, len, [&](const float* run, int count) { filter(run, 0, count); }, filter);
+    const auto fromSource = [&](const float* run, int first, int count) -> Share {
+        if (!member.takingPart(directThreads<float>(state, len))) return {};
+        filter(run, first, count);
+        return {first, count};
+    };
+    return directPass(member, state, src, len, [&](const float* run, int count) { filter(run, 0, count); }, fromSource);
 }
 
-void ownvogsFIRSR_64f(TeamMember member, const FirState64f& state, const double* src, double* dst, int len) {
+Share ownvogsFIRSR_64f(TeamMember member, const FirState64f& state, const double* src, double* dst, int len) {
     const bool longKernel = state.tapCount >= long64fFromTaps && len >= long64fFromLength;
     const double* taps = longKernel ? state.reversedTaps : state.broadcastTaps;
     const auto fromBuffer = [&](const double* run, int count) {
         ownvogsFIRDirect_64f(taps, run, dst, count, state.tapCount, longKernel);
     };
-    const auto fromSource = [&](const double* run, int first, int count) {
+    const auto fromSource = [&](const double* run, int first, int count) -> Share {
         const auto worker = member.takingPart(directThreads<double>(state, len));
-        if (!worker) return;
+        if (!worker) return {};
         const Share share = worker->evenShare(count);
         ownvogsFIRDirect_64f(taps, run + share.begin, dst + first + share.begin, share.count, state.tapCount,
                              longKernel);
+        return {first + share.begin, share.count};
     };
-    directPass(member, state, src, len, fromBuffer, fromSource);
+    return directPass(member, state, src, len, fromBuffer, fromSource);
 }
 
 void directFIRSR64f_32f(TeamMember member, const FirState64f& state, const float* src, float* dst, int len) {

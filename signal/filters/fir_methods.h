@@ -18,8 +18,10 @@ namespace teskvog::TESKVOG_BUILD {
 
 // ---- Direct. The forms for narrower samples use the staging area, up to the input copy. ----
 
-void directFIRSR_32f(TeamMember member, const FirState32f& state, const float* src, float* dst, int len);
-void ownvogsFIRSR_64f(TeamMember member, const FirState64f& state, const double* src, double* dst, int len);
+// These return the outputs that the member has written, which lie in one range.
+Share directFIRSR_32f(TeamMember member, const FirState32f& state, const float* src, float* dst, int len);
+Share ownvogsFIRSR_64f(TeamMember member, const FirState64f& state, const double* src, double* dst, int len);
+
 void directFIRSR64f_32f(TeamMember member, const FirState64f& state, const float* src, float* dst, int len);
 void ownsFIRSR64f_16s_Sfs(TeamMember member, const FirState64f& state, const int16_t* src, int16_t* dst, int len,
                           int scaleFactor);
