@@ -42,13 +42,6 @@ struct TeamMember {
 #pragma omp barrier
     }
 
-    // Runs step() on the first member, and returns when the team has waited for it.
-    template <class Step>
-    void firstThenAll(Step step) const {
-        if (index == 0) step();
-        waitForTeam();
-    }
-
     // A team that lives through a whole call may meet pieces of work that ask for one thread only. Such a piece falls
     // to the first member, as a team of its own, and leaves the others out (empty). Any other piece takes the team.
     [[nodiscard]] std::optional<TeamMember> takingPart(int threads) const {

@@ -194,7 +194,8 @@ TYPED_TEST(Fir, LongCallsGiveTheBitsOfTheirPieces) {
                     const ScopedThreads one(1);
                     return inPieces();
                 }();
-                for (const int threads : {1, 2, 3, 8, 40}) {
+                // The largest team comes first: the runtime leaks a little when a team grows past 32 threads.
+                for (const int threads : {40, 8, 3, 2, 1}) {
                     SCOPED_TRACE(testing::Message() << tapCount << " taps, " << len << " samples, " << threads
                                                     << " threads, in place " << inPlace);
                     const ScopedThreads team(threads);
