@@ -26,8 +26,7 @@ void directFIRSR64f_32f(TeamMember member, const FirState64f& state, const float
 void ownsFIRSR64f_16s_Sfs(TeamMember member, const FirState64f& state, const int16_t* src, int16_t* dst, int len,
                           int scaleFactor);
 
-// ---- Overlap-save, for a state with an FFT part. Each member returns the most negative of its transforms' statuses.
-// ----
+// ---- Overlap-save, for a state with an FFT part. A member returns the worst status of its own transforms. ----
 
 vogResult fftFIRSR_32f(TeamMember member, const FirState32f& state, const float* src, float* dst, int len);
 vogResult fftFIRSR_64f(TeamMember member, const FirState64f& state, const double* src, double* dst, int len);
