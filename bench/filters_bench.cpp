@@ -8,7 +8,6 @@ namespace teskvog::bench {
 namespace {
 
 constexpr int len = 16384;
-constexpr int team = 8;
 
 // Times filter(state, src, dst, samples) on the state that make() returns.
 template <class Sample, class Make, class Filter>
@@ -23,29 +22,25 @@ SetUp onStream(int samples, Make make, Filter filter) {
 template <class State, class Real, class Sample>
 SetUp ours(vogResult (*init)(State**, const Real*, int, const Sample*), vogResult (*release)(State*),
            vogResult (*filter)(const Sample*, Sample*, int, State*), const std::vector<Real>& taps, int size,
-           int samples) {
+           int samples, bool inPlace = false) {
     const auto make = [=] {
         State* state = nullptr;
         require(init(&state, taps.data(), size, nullptr));
         return std::shared_ptr<State>(state, release);
     };
-    return onStream<Sample>(samples, make,
-                            [=](State* state, auto src, auto dst, int n) { require(filter(src, dst, n, state)); });
+    return onStream<Sample>(samples, make, [=](State* state, auto src, auto dst, int n) {
+        require(filter(src, inPlace ? src : dst, n, state));
+    });
 }
 
-SetUp fir32f(int tapCount, int samples = len) {
+SetUp fir32f(int tapCount) {
     return ours(Tesk_vogsFIRInitAlloc_32f, Tesk_vogsFIRFree_32f, Tesk_vogsFIR_32f, test::randomValues<float>(tapCount),
-                tapCount, samples);
+                tapCount, len);
 }
 
-SetUp fir64f(int tapCount, int samples = len) {
+SetUp fir64f(int tapCount) {
     return ours(Tesk_vogsFIRInitAlloc_64f, Tesk_vogsFIRFree_64f, Tesk_vogsFIR_64f, test::randomValues<double>(tapCount),
-                tapCount, samples);
-}
-
-SetUp fir64f32f(int tapCount, int samples) {
-    return ours(Tesk_vogsFIRInitAlloc64f_32f, Tesk_vogsFIRFree64f_32f, Tesk_vogsFIR64f_32f,
-                test::randomValues<double>(tapCount), tapCount, samples);
+                tapCount, len);
 }
 
 Peer liquidDirect(int tapCount) {
@@ -122,14 +117,43 @@ void addIir(const char* group, int order, double frequency = 0.2) {
          {plain(plainIir, taps, order + 1)}});
 }
 
-void addThreaded(const std::string& name, SetUp (*filter)(int, int), int tapCount) {
-    for (const int samples : {len, 64 * len}) {
-        const SetUp setUp = filter(tapCount, samples);
-        add({"filters on 8 threads",
-             name + " " + std::to_string(tapCount) + " taps x " + std::to_string(samples),
-             setUp,
-             {{"one thread", setUp}},
-             team});
+// A delay by the last tap, so that in place the samples neither grow nor fade from one timed call to the next.
+template <class Real>
+std::vector<Real> delay(int tapCount) {
+    std::vector<Real> taps(tapCount);
+    taps.back() = 1;
+    return taps;
+}
+
+template <class State, class Real, class Sample>
+auto onThreads(vogResult (*init)(State**, const Real*, int, const Sample*), vogResult (*release)(State*),
+               vogResult (*filter)(const Sample*, Sample*, int, State*)) {
+    return [=](int tapCount, int samples, bool inPlace) {
+        return ours(init, release, filter, delay<Real>(tapCount), tapCount, samples, inPlace);
+    };
+}
+
+vogResult fir64f16s(const int16_t* src, int16_t* dst, int n, vogsFIRFilter64f_16s* state) {
+    return Tesk_vogsFIR64f_16s_Sfs(src, dst, n, state, 0);
+}
+
+// Below 64 taps the filters work directly, and from there on by FFT.
+template <class Form>
+void addThreaded(const std::string& name, Form form, const std::vector<int>& tapCounts) {
+    for (const int tapCount : tapCounts) {
+        for (const int samples : {100'000, 2'000'000}) {
+            for (const bool inPlace : {false, true}) {
+                const SetUp setUp = form(tapCount, samples, inPlace);
+                for (const int threads : {2, 8}) {
+                    add({"filters on threads",
+                         name + " " + std::to_string(tapCount) + " taps x " + std::to_string(samples) +
+                             (inPlace ? " in place" : "") + ", " + std::to_string(threads) + " threads",
+                         setUp,
+                         {{"one thread", setUp}},
+                         threads});
+                }
+            }
+        }
     }
 }
 
@@ -148,10 +172,13 @@ const Family family([] {
     addIir("filters with lookahead", 2);
     addIir("filters with poles near 1", 2, 0.001);
 
-    addThreaded("FIR_32f", fir32f, 256);
-    addThreaded("FIR_64f", fir64f, 48);
-    addThreaded("FIR_64f", fir64f, 256);
-    addThreaded("FIR64f_32f", fir64f32f, 48);
+    const std::vector<int> tapCounts{5, 32, 128, 200};
+    addThreaded("FIR_64f", onThreads(Tesk_vogsFIRInitAlloc_64f, Tesk_vogsFIRFree_64f, Tesk_vogsFIR_64f), tapCounts);
+    addThreaded("FIR64f_32f", onThreads(Tesk_vogsFIRInitAlloc64f_32f, Tesk_vogsFIRFree64f_32f, Tesk_vogsFIR64f_32f),
+                tapCounts);
+    addThreaded("FIR64f_16s", onThreads(Tesk_vogsFIRInitAlloc64f_16s, Tesk_vogsFIRFree64f_16s, fir64f16s), tapCounts);
+    // FIR_32f filters directly on one thread, so only its FFT method is here.
+    addThreaded("FIR_32f", onThreads(Tesk_vogsFIRInitAlloc_32f, Tesk_vogsFIRFree_32f, Tesk_vogsFIR_32f), {128, 200});
 });
 
 }  // namespace

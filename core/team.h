@@ -7,6 +7,7 @@
 #include <omp.h>
 
 #include <cstddef>
+#include <optional>
 
 #include "core/library_init.h"
 
@@ -39,6 +40,14 @@ struct TeamMember {
         // A team of one may have no region of its own, and the barrier would then be the host's.
         if (teamSize == 1) return;
 #pragma omp barrier
+    }
+
+    // A team that lives through a whole call may meet pieces of work that ask for one thread only. Such a piece falls
+    // to the first member, as a team of its own, and leaves the others out (empty). Any other piece takes the team.
+    [[nodiscard]] std::optional<TeamMember> takingPart(int threads) const {
+        if (threads >= 2) return *this;
+        if (index == 0) return TeamMember{0, 1};
+        return std::nullopt;
     }
 };
 

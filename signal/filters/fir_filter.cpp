@@ -1,6 +1,7 @@
 // The FIR filtering entries: the choice of a method, and staging for calls in place.
 #include "core/blocks.h"
 #include "core/checks.h"
+#include "core/team.h"
 #include "signal/filters/fir_methods.h"
 
 namespace teskvog::TESKVOG_BUILD {
@@ -8,28 +9,82 @@ namespace {
 
 constexpr int fftFromLength = 512;
 
-// Filters each block into the staging area and copies it back. Stops at the first error.
-template <class Filter, class Sample, class Method>
-vogResult stageOutputs(const Filter& state, Sample* samples, int len, Method method) {
-    constexpr int blockLength = sizeof(Sample) < sizeof *state.staging ? 2 * stagedBlock : stagedBlock;
+// Direct in place: each block's outputs go to the staging area, and once the team has read the block, each member
+// copies back the outputs that it wrote. A block as long as the one before gives every member the same outputs again,
+// so it need not wait for the others' copies.
+template <class Filter, class Sample, class Pass>
+void stageOutputs(TeamMember member, const Filter& state, Sample* samples, int len, Pass pass) {
     auto* staged = reinterpret_cast<Sample*>(state.staging);
-    vogResult status = vogOk;
-    forEachChunk(len, blockLength, [&](ptrdiff_t at, int count) {
-        if (status == vogOk) status = method(samples + at, staged, count);
-        if (status == vogOk) copyElements(staged, samples + at, count);
+    int lengthBefore = 0;
+    forEachChunk(len, stagedBlock, [&](ptrdiff_t at, int count) {
+        if (at > 0 && count != lengthBefore) member.waitForTeam();
+        const Share written = pass(member, samples + at, staged, count);
+        member.waitForTeam();
+        copyElements(staged + written.begin, samples + at + written.begin, written.count);
+        lengthBefore = count;
     });
-    return status;
 }
 
-// For a method that needs the start of the staging area itself.
-template <class Sample, class Method>
-vogResult stageInputs(const FirState64f& state, Sample* samples, int len, Method method) {
+// Direct in place on narrower samples, whose sums need the start of the staging area: each block is copied to the
+// input copy and filtered from there.
+template <class Sample, class Pass>
+void stageInputs(TeamMember member, const FirState64f& state, Sample* samples, int len, Pass pass) {
     auto* staged = static_cast<Sample*>(state.inputCopy);
     forEachChunk(len, stagedBlock, [&](ptrdiff_t at, int count) {
-        copyElements(samples + at, staged, count);
-        method(staged, samples + at, count);
+        if (at > 0) member.waitForTeam();  // until the block before has been filtered from the copy
+        const Share part = member.evenShare(count);
+        copyElements(samples + at + part.begin, staged + part.begin, part.count);
+        member.waitForTeam();
+        pass(member, staged, samples + at, count);
+    });
+}
+
+template <auto& method, class Filter, class Sample, class... Scale>
+vogResult filterDirectly(const Filter& state, const Sample* src, Sample* dst, int len, Scale... scale) {
+    const auto pass = [&](TeamMember member, const Sample* from, Sample* to, int count) {
+        return method(member, state, from, to, count, scale...);
+    };
+    runTeam(directThreads<Sample>(state, src == dst ? std::min(len, stagedBlock) : len), [&](TeamMember member) {
+        if (src != dst) {
+            pass(member, src, dst, len);
+        } else if constexpr (std::is_same_v<Sample, typename Filter::Real>) {
+            stageOutputs(member, state, dst, len, pass);
+        } else {
+            stageInputs(member, state, dst, len, pass);
+        }
     });
     return vogOk;
+}
+
+// Overlap-save in place: each block's outputs go to the staging area and are copied back, and the call stops at the
+// first block that fails. The statuses are the members' own.
+template <auto& method, class Filter, class Sample, class... Scale>
+vogResult filterByFft(const Filter& state, const Sample* src, Sample* dst, int len, Scale... scale) {
+    constexpr int blockLength = sizeof(Sample) < sizeof *state.staging ? 2 * stagedBlock : stagedBlock;
+    vogResult* statuses = state.threadStatuses;
+    const int threads = fftThreads<Sample>(state, src == dst ? std::min(len, blockLength) : len);
+    std::fill_n(statuses, threads, vogOk);
+    runTeam(threads, [&](TeamMember member) {
+        if (src != dst) {
+            statuses[member.index] = method(member, state, src, dst, len, scale...);
+            return;
+        }
+        auto* staged = reinterpret_cast<Sample*>(state.staging);
+        bool failed = false;
+        forEachChunk(len, blockLength, [&](ptrdiff_t at, int count) {
+            if (failed) return;
+            if (const vogResult error = method(member, state, dst + at, staged, count, scale...)) {
+                statuses[member.index] = error;
+            }
+            member.waitForTeam();
+            failed = std::any_of(statuses, statuses + member.teamSize, [](vogResult s) { return s != vogOk; });
+            if (failed) return;
+            const Share part = member.evenShare(count);
+            copyElements(staged + part.begin, dst + at + part.begin, part.count);
+            member.waitForTeam();  // before the next block is staged
+        });
+    });
+    return *std::min_element(statuses, statuses + threads);
 }
 
 template <auto& directMethod, auto& fftMethod, class Filter, class Sample, class... Scale>
@@ -38,17 +93,10 @@ vogResult filter(const Sample* pSrc, Sample* pDst, int len, const Filter* pState
     if (pState->kind != Filter::expectedKind) return vogErrKindMismatch;
 
     // One choice holds for the whole call, however short its last block.
-    const bool byFft = len >= fftFromLength && pState->fftLength > 0;
-    const auto method = [&](const Sample* src, Sample* dst, int count) -> vogResult {
-        if (byFft) return fftMethod(*pState, src, dst, count, scale...);
-        directMethod(*pState, src, dst, count, scale...);
-        return vogOk;
-    };
-    if (pSrc != pDst) return method(pSrc, pDst, len);
-    if constexpr (!std::is_same_v<Sample, typename Filter::Real>) {
-        if (!byFft) return stageInputs(*pState, pDst, len, method);
+    if (len >= fftFromLength && pState->fftLength > 0) {
+        return filterByFft<fftMethod>(*pState, pSrc, pDst, len, scale...);
     }
-    return stageOutputs(*pState, pDst, len, method);
+    return filterDirectly<directMethod>(*pState, pSrc, pDst, len, scale...);
 }
 
 }  // namespace

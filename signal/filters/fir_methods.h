@@ -1,10 +1,15 @@
 // The two methods of FIR filtering. Each filters the next len samples of a stream into an array that they do not
 // overlap, and leaves the last L samples in the delay buffer.
+//
+// A call starts one team for all of its work, however many blocks it stages or chunks it passes, because a team costs
+// about as much to start as a few thousand samples take to filter. Every member of the team calls the method, which
+// takes its part of the work for itself; the delay buffer is touched by the first member only.
 #pragma once
 
 #include <algorithm>
 
 #include "core/library_init.h"
+#include "core/team.h"
 #include "signal/filters/fir_state.h"
 #include "signal/filters/scaled_output.h"
 #include "signal/vector/memory.h"
@@ -13,17 +18,21 @@ namespace teskvog::TESKVOG_BUILD {
 
 // ---- Direct. The forms for narrower samples use the staging area, up to the input copy. ----
 
-void directFIRSR_32f(const FirState32f& state, const float* src, float* dst, int len);
-void ownvogsFIRSR_64f(const FirState64f& state, const double* src, double* dst, int len);
-void directFIRSR64f_32f(const FirState64f& state, const float* src, float* dst, int len);
-void ownsFIRSR64f_16s_Sfs(const FirState64f& state, const int16_t* src, int16_t* dst, int len, int scaleFactor);
+// These return the outputs that the member has written, which lie in one range.
+Share directFIRSR_32f(TeamMember member, const FirState32f& state, const float* src, float* dst, int len);
+Share ownvogsFIRSR_64f(TeamMember member, const FirState64f& state, const double* src, double* dst, int len);
 
-// ---- Overlap-save, for a state with an FFT part. The status is the most negative of the transforms'. ----
+void directFIRSR64f_32f(TeamMember member, const FirState64f& state, const float* src, float* dst, int len);
+void ownsFIRSR64f_16s_Sfs(TeamMember member, const FirState64f& state, const int16_t* src, int16_t* dst, int len,
+                          int scaleFactor);
 
-vogResult fftFIRSR_32f(const FirState32f& state, const float* src, float* dst, int len);
-vogResult fftFIRSR_64f(const FirState64f& state, const double* src, double* dst, int len);
-vogResult fftFIRSR64f_32f(const FirState64f& state, const float* src, float* dst, int len);
-vogResult fftFIRSR64f_16s_Sfs(const FirState64f& state, const int16_t* src, int16_t* dst, int len, int scaleFactor);
+// ---- Overlap-save, for a state with an FFT part. A member returns the worst status of its own transforms. ----
+
+vogResult fftFIRSR_32f(TeamMember member, const FirState32f& state, const float* src, float* dst, int len);
+vogResult fftFIRSR_64f(TeamMember member, const FirState64f& state, const double* src, double* dst, int len);
+vogResult fftFIRSR64f_32f(TeamMember member, const FirState64f& state, const float* src, float* dst, int len);
+vogResult fftFIRSR64f_16s_Sfs(TeamMember member, const FirState64f& state, const int16_t* src, int16_t* dst, int len,
+                              int scaleFactor);
 
 // ---- What both methods need ----
 
@@ -31,6 +40,29 @@ template <class State>
 int threadsFor(const State& state, ptrdiff_t samples) {
     constexpr int longestUnshared = 1600;
     return samples > longestUnshared ? std::min(state.threads, ownvogGetNumThreads()) : 1;
+}
+
+// The threads that a method asks for to filter `len` samples of this type: one, or the team. A longer call never asks
+// for fewer, so the team of a call's first piece serves all the pieces after it.
+template <class Sample, class State>
+int directThreads(const State& state, ptrdiff_t len) {
+    if constexpr (std::is_same_v<typename State::Real, float>) {
+        return 1;
+    } else if constexpr (std::is_same_v<Sample, double>) {
+        return threadsFor(state, len);
+    } else {
+        return threadsFor(state, std::min<ptrdiff_t>(len, directChunk));  // each chunk decides for itself
+    }
+}
+
+// Overlap-save on 64f samples filters its first block before it shares the others out.
+template <class Sample>
+inline constexpr int unsharedBlocks = std::is_same_v<Sample, double> ? 1 : 0;
+
+template <class Sample, class State>
+int fftThreads(const State& state, ptrdiff_t len) {
+    const ptrdiff_t step = state.fftLength - (state.tapCount - 1);
+    return len > step ? threadsFor(state, len - unsharedBlocks<Sample> * step) : 1;
 }
 
 // From samples to the type of the taps, exactly.

@@ -30,22 +30,22 @@ public:
     OverlapSave(const State& state, const Sample* src, FirOutput<Sample> output, int len)
         : state_(state), src_(src), output_(output), len_(len) {}
 
-    // The calling thread filters the first `unshared` blocks; the others are dealt to a team in turn.
-    [[nodiscard]] vogResult run(int unshared) const {
-        const ptrdiff_t blocks = divideRoundingUp(len_, step_);
-        for (int block = 0; block < unshared; ++block) {
-            if (const vogResult error = filterBlock(block, 0)) return error;
-        }
-        const int threads = blocks > 1 ? threadsFor(state_, len_ - unshared * step_) : 1;
-        std::fill_n(state_.threadStatuses, threads, vogOk);
-        runTeam(threads, [&](TeamMember member) {
-            vogResult worst = vogOk;
-            for (ptrdiff_t block = unshared + member.index; block < blocks; block += member.teamSize) {
-                worst = std::min(worst, filterBlock(block, member.index));
+    // The first member filters the first unsharedBlocks blocks, which read and then move the delay line, and stops at
+    // the first error. The others are dealt to the team in turn, and a member carries on after an error.
+    [[nodiscard]] vogResult run(TeamMember member) const {
+        const auto worker = member.takingPart(fftThreads<Sample>(state_, len_));
+        if (!worker) return vogOk;
+        if (worker->index == 0) {
+            for (int block = 0; block < unsharedBlocks<Sample>; ++block) {
+                if (const vogResult error = filterBlock(block, 0)) return error;
             }
-            state_.threadStatuses[member.index] = worst;
-        });
-        return *std::min_element(state_.threadStatuses, state_.threadStatuses + threads);
+        }
+        const ptrdiff_t blocks = divideRoundingUp(len_, step_);
+        vogResult worst = vogOk;
+        for (ptrdiff_t block = unsharedBlocks<Sample> + worker->index; block < blocks; block += worker->teamSize) {
+            worst = std::min(worst, filterBlock(block, worker->index));
+        }
+        return worst;
     }
 
 private:
@@ -87,20 +87,21 @@ private:
 
 }  // namespace
 
-vogResult fftFIRSR_32f(const FirState32f& state, const float* src, float* dst, int len) {
-    return OverlapSave(state, src, {dst}, len).run(0);
+vogResult fftFIRSR_32f(TeamMember member, const FirState32f& state, const float* src, float* dst, int len) {
+    return OverlapSave(state, src, {dst}, len).run(member);
 }
 
-vogResult fftFIRSR_64f(const FirState64f& state, const double* src, double* dst, int len) {
-    return OverlapSave(state, src, {dst}, len).run(1);
+vogResult fftFIRSR_64f(TeamMember member, const FirState64f& state, const double* src, double* dst, int len) {
+    return OverlapSave(state, src, {dst}, len).run(member);
 }
 
-vogResult fftFIRSR64f_32f(const FirState64f& state, const float* src, float* dst, int len) {
-    return OverlapSave(state, src, {dst}, len).run(0);
+vogResult fftFIRSR64f_32f(TeamMember member, const FirState64f& state, const float* src, float* dst, int len) {
+    return OverlapSave(state, src, {dst}, len).run(member);
 }
 
-vogResult fftFIRSR64f_16s_Sfs(const FirState64f& state, const int16_t* src, int16_t* dst, int len, int scaleFactor) {
-    return OverlapSave(state, src, {dst, scaleFactor}, len).run(0);
+vogResult fftFIRSR64f_16s_Sfs(TeamMember member, const FirState64f& state, const int16_t* src, int16_t* dst, int len,
+                              int scaleFactor) {
+    return OverlapSave(state, src, {dst, scaleFactor}, len).run(member);
 }
 
 }  // namespace teskvog::TESKVOG_BUILD

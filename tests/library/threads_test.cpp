@@ -52,6 +52,26 @@ Job firJob(vogResult (*create)(State**, const Tap*, int, const Sample*), auto fi
             })};
 }
 
+// Calls that end their chunks and staged blocks with shorter ones, not in place and in place.
+Job firPiecesJob() {
+    constexpr int tapCount = 63;
+    constexpr int lengths[] = {5924, 13672};
+    constexpr int total = lengths[0] + lengths[1];
+    return {"FIR pieces", 1e-6, transforming<float>(total, 2L * total, [](const float* src, float* dst) {
+                vogsFIRFilter64f_32f* state = nullptr;
+                EXPECT_EQ(
+                    Tesk_vogsFIRInitAlloc64f_32f(&state, randomValues<double>(tapCount).data(), tapCount, nullptr),
+                    vogOk);
+                EXPECT_EQ(Tesk_vogsFIR64f_32f(src, dst, lengths[0], state), vogOk);
+                EXPECT_EQ(Tesk_vogsFIR64f_32f(src + lengths[0], dst + lengths[0], lengths[1], state), vogOk);
+                std::copy_n(src, total, dst + total);
+                EXPECT_EQ(Tesk_vogsFIR64f_32f(dst + total, dst + total, lengths[0], state), vogOk);
+                EXPECT_EQ(Tesk_vogsFIR64f_32f(dst + total + lengths[0], dst + total + lengths[0], lengths[1], state),
+                          vogOk);
+                return Tesk_vogsFIRFree64f_32f(state);
+            })};
+}
+
 Job resizeJob(int interpolation, double factor, double tolerance) {
     static constexpr int side = 300;
     static constexpr int step = side * sizeof(float);
@@ -105,6 +125,7 @@ std::vector<Job> threadedJobs() {
         jobs.push_back(firJob(Tesk_vogsFIRInitAlloc64f_32f, Tesk_vogsFIR64f_32f, Tesk_vogsFIRFree64f_32f, taps, 1e-6));
         jobs.push_back(firJob(Tesk_vogsFIRInitAlloc64f_16s, filter16s, Tesk_vogsFIRFree64f_16s, taps, 1e-4));
     }
+    jobs.push_back(firPiecesJob());
     return jobs;
 }
 
@@ -132,6 +153,14 @@ TEST(Threads, InsideTheHostsParallelRegion) {
     expectResultsOfOneThread(threadedJobs(), [](auto check) {
 #pragma omp parallel num_threads(hostThreads)
         if (omp_get_thread_num() != 1) check();  // one stays out, so a barrier that reached the host's team would hang
+    });
+}
+
+// So large a team that the sums of a chunk's first outputs reach into the second member's share.
+TEST(Threads, ALargerTeamThanTheMachine) {
+    expectResultsOfOneThread({firPiecesJob()}, [](auto check) {
+        const ScopedThreads team(40);
+        check();
     });
 }
 

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "tests/signal/filters/reference.h"
+#include "tests/signal/filters/regions.h"
 #include "tests/support/settings.h"
 
 namespace teskvog::test {
@@ -143,6 +144,66 @@ TYPED_TEST(Fir, FftOutputsDoNotDependOnTheTeam) {
 #pragma omp parallel num_threads(2)
 #pragma omp master
     EXPECT_TRUE(sameBits(Filter<TypeParam>(taps)(block), want));
+}
+
+// However many blocks a call stages or chunks it passes, it starts one team at most.
+TYPED_TEST(Fir, ACallStartsOneTeam) {
+    using Kind = TypeParam;
+    const ScopedThreads team(8);
+    for (const int tapCount : {5, 200}) {
+        const Filter<Kind> filter(randomValues<typename Kind::Real>(tapCount));
+        const bool alone = std::is_same_v<Kind, Fir32f> && tapCount < 64;  // filters directly on one thread
+        for (const bool inPlace : {false, true}) {
+            const int before = regionsBegun();
+            ASSERT_GE(before, 0) << "the runtime counts no regions";
+            filter(randomValues<typename Kind::Sample>(30000), atEnd, inPlace);
+            EXPECT_EQ(regionsBegun() - before, alone ? 0 : 1) << tapCount << " taps, in place " << inPlace;
+        }
+    }
+}
+
+// A call gives the bits of the same stream fed one staged block or one chunk at a time, whatever the team, and by FFT
+// the team does not matter at all. Every length ends with a shorter piece; with 63 taps and 40 threads the first sums
+// of a chunk reach into the second thread's share.
+TYPED_TEST(Fir, LongCallsGiveTheBitsOfTheirPieces) {
+    using Kind = TypeParam;
+    using Sample = typename Kind::Sample;
+    constexpr bool narrow = !std::is_same_v<Sample, typename Kind::Real>;
+    const struct {
+        int taps;
+        std::vector<int> lengths;
+    } cases[] = {{5, {5924, 13672}}, {63, {5924}}, {200, {9000, 17496}}};
+    for (const auto& [tapCount, lengths] : cases) {
+        const bool fft = tapCount >= 64;
+        const auto taps = randomValues<typename Kind::Real>(tapCount, tapCount);
+        for (const int len : lengths) {
+            const auto stream = randomValues<Sample>(len, len);
+            for (const bool inPlace : {false, true}) {
+                const int piece = inPlace ? (fft && narrow ? 8448 : 4224) : (narrow && !fft ? 2112 : len);
+                if (piece == len && !fft) continue;  // one pass, split as it always was
+                const auto inPieces = [&] {
+                    const Filter<Kind> filter(taps);
+                    std::vector<Sample> outputs;
+                    for (int at = 0; at < len; at += piece) {
+                        const auto part = filter(slice(stream, at, std::min(piece, len - at)), atEnd, inPlace);
+                        outputs.insert(outputs.end(), part.begin(), part.end());
+                    }
+                    return outputs;
+                };
+                const auto alone = [&] {
+                    const ScopedThreads one(1);
+                    return inPieces();
+                }();
+                // The largest team comes first: the runtime leaks a little when a team grows past 32 threads.
+                for (const int threads : {40, 8, 3, 2, 1}) {
+                    SCOPED_TRACE(testing::Message() << tapCount << " taps, " << len << " samples, " << threads
+                                                    << " threads, in place " << inPlace);
+                    const ScopedThreads team(threads);
+                    EXPECT_TRUE(sameBits(Filter<Kind>(taps)(stream, atEnd, inPlace), fft ? alone : inPieces()));
+                }
+            }
+        }
+    }
 }
 
 TYPED_TEST(Fir, BadArgumentsChangeNothing) {
