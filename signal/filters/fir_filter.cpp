@@ -1,4 +1,6 @@
 // The FIR filtering entries: the choice of a method, and staging for calls in place.
+#include <atomic>
+
 #include "core/blocks.h"
 #include "core/checks.h"
 #include "core/team.h"
@@ -56,32 +58,44 @@ vogResult filterDirectly(const Filter& state, const Sample* src, Sample* dst, in
     return vogOk;
 }
 
-// Overlap-save in place: each block's outputs go to the staging area and are copied back, and the call stops at the
-// first block that fails. The statuses are the members' own.
+// Overlap-save in place: each block's outputs go to the staging area, and once the team has read the block, each
+// member copies back the outputs of its own overlap-save blocks. A block as long as the one before deals the same
+// overlap-save blocks to the same members, so it need not wait for the others' copies. The call stops after the first
+// block in which a transform failed; the blocks before it stay filtered.
 template <auto& method, class Filter, class Sample, class... Scale>
 vogResult filterByFft(const Filter& state, const Sample* src, Sample* dst, int len, Scale... scale) {
     constexpr int blockLength = sizeof(Sample) < sizeof *state.staging ? 2 * stagedBlock : stagedBlock;
     vogResult* statuses = state.threadStatuses;
     const int threads = fftThreads<Sample>(state, src == dst ? std::min(len, blockLength) : len);
     std::fill_n(statuses, threads, vogOk);
+    // Where the first block that failed begins. A member writes it before the barrier of that block, and none reads it
+    // before then, so every member stops after the same block.
+    std::atomic<ptrdiff_t> failedAt = len;
     runTeam(threads, [&](TeamMember member) {
         if (src != dst) {
             statuses[member.index] = method(member, state, src, dst, len, scale...);
             return;
         }
         auto* staged = reinterpret_cast<Sample*>(state.staging);
-        bool failed = false;
+        const ptrdiff_t step = state.fftLength - (state.tapCount - 1);
+        int lengthBefore = 0;
         forEachChunk(len, blockLength, [&](ptrdiff_t at, int count) {
-            if (failed) return;
+            if (failedAt.load(std::memory_order_relaxed) < at) return;
+            if (at > 0 && count != lengthBefore) member.waitForTeam();
+            lengthBefore = count;
             if (const vogResult error = method(member, state, dst + at, staged, count, scale...)) {
-                statuses[member.index] = error;
+                statuses[member.index] = std::min(statuses[member.index], error);
+                failedAt.store(at, std::memory_order_relaxed);
             }
             member.waitForTeam();
-            failed = std::any_of(statuses, statuses + member.teamSize, [](vogResult s) { return s != vogOk; });
-            if (failed) return;
-            const Share part = member.evenShare(count);
-            copyElements(staged + part.begin, dst + at + part.begin, part.count);
-            member.waitForTeam();  // before the next block is staged
+            if (failedAt.load(std::memory_order_relaxed) <= at) return;
+            const auto worker = member.takingPart(fftThreads<Sample>(state, count));
+            if (!worker) return;
+            forEachBlockOf(*worker, count, step, [&](ptrdiff_t block) {
+                const ptrdiff_t first = block * step;
+                copyElements(staged + first, dst + at + first,
+                             static_cast<int>(std::min<ptrdiff_t>(step, count - first)));
+            });
         });
     });
     return *std::min_element(statuses, statuses + threads);

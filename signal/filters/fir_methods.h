@@ -55,14 +55,19 @@ int directThreads(const State& state, ptrdiff_t len) {
     }
 }
 
-// Overlap-save on 64f samples filters its first block before it shares the others out.
-template <class Sample>
-inline constexpr int unsharedBlocks = std::is_same_v<Sample, double> ? 1 : 0;
-
+// Overlap-save asks for the team when the blocks after the first (for 64f samples) or all of them (for narrower
+// ones) hold more samples than one thread should take.
 template <class Sample, class State>
 int fftThreads(const State& state, ptrdiff_t len) {
     const ptrdiff_t step = state.fftLength - (state.tapCount - 1);
-    return len > step ? threadsFor(state, len - unsharedBlocks<Sample> * step) : 1;
+    const ptrdiff_t shared = std::is_same_v<Sample, double> ? len - step : len;
+    return len > step ? threadsFor(state, shared) : 1;
+}
+
+// Calls body(block) for the overlap-save blocks of `len` samples, `step` new ones each, that fall to this member.
+template <class Body>
+void forEachBlockOf(TeamMember member, ptrdiff_t len, ptrdiff_t step, Body body) {
+    for (ptrdiff_t block = member.index; block * step < len; block += member.teamSize) body(block);
 }
 
 // From samples to the type of the taps, exactly.

@@ -30,21 +30,14 @@ public:
     OverlapSave(const State& state, const Sample* src, FirOutput<Sample> output, int len)
         : state_(state), src_(src), output_(output), len_(len) {}
 
-    // The first member filters the first unsharedBlocks blocks, which read and then move the delay line, and stops at
-    // the first error. The others are dealt to the team in turn, and a member carries on after an error.
+    // The blocks are dealt to the team in turn, the first, which reads and then moves the delay line, to the first
+    // member. A block gives the same bits whichever member filters it. A member carries on after an error.
     [[nodiscard]] vogResult run(TeamMember member) const {
         const auto worker = member.takingPart(fftThreads<Sample>(state_, len_));
         if (!worker) return vogOk;
-        if (worker->index == 0) {
-            for (int block = 0; block < unsharedBlocks<Sample>; ++block) {
-                if (const vogResult error = filterBlock(block, 0)) return error;
-            }
-        }
-        const ptrdiff_t blocks = divideRoundingUp(len_, step_);
         vogResult worst = vogOk;
-        for (ptrdiff_t block = unsharedBlocks<Sample> + worker->index; block < blocks; block += worker->teamSize) {
-            worst = std::min(worst, filterBlock(block, worker->index));
-        }
+        forEachBlockOf(*worker, len_, step_,
+                       [&](ptrdiff_t block) { worst = std::min(worst, filterBlock(block, worker->index)); });
         return worst;
     }
 
