@@ -91,7 +91,8 @@ TESKVOG_API vogResult Tesk_vogiResizeGetBufSize_64f(vogImageRect srcRoi, vogImag
  *  - vogErrBadSize: the query refuses these regions, or a factor is so small that the source pixels spanned by
  *    super-sampling, the taps of antialiasing, or the bytes that either works in would reach 2^31;
  *  - vogErrNoMemory: those two methods can outgrow pBuffer when the reach of one destination pixel rivals the whole
- *    source region. They then allocate memory for the call, and this has failed.
+ *    source region, and super-sampling of 8u and 32f pixels can outgrow one thread's share where a destination pixel
+ *    spans more than 4096 source pixels across or down. They then allocate memory for the call, and this has failed.
  */
 TESKVOG_API vogResult Tesk_vogiResizeSqrPixel_8u_C1R(const uint8_t* pSrc, vogImageSize srcSize, int srcStep,
                                                      vogImageRect srcRoi, uint8_t* pDst, int dstStep,
