@@ -217,10 +217,10 @@ void fractionalRatio(const Band& band, const Footprint& columns, const Footprint
     rowByRow<T, channels, Real, extend>(band, columns, rows);
 }
 
-// Over a large enough area a float sum drifts, and at last stops growing.
+// Along a long enough side of a box a float sum drifts, and at last stops growing.
 template <class T, int channels, auto& extend>
 void fractionalRatioInFloats(const Band& band, const Footprint& columns, const Footprint& rows) {
-    if (sumsInDouble(band.format, columns.ratio, rows.ratio)) {
+    if (sumsInDouble(band.format, false, columns.ratio, rows.ratio)) {
         return fractionalRatio<T, channels, double>(band, columns, rows);
     }
     fractionalRatio<T, channels, float, extend>(band, columns, rows);

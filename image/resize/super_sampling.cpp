@@ -50,14 +50,17 @@ Footprint footprint(const Axis& axis, double start, double length, double fracti
 
 double superSamplingBytes(const Band& band) {
     if (longestFootprint(band.y.dstCount, band.y.invFactor) > INT32_MAX) return INFINITY;
+    // Each band chooses its kernel by where it starts, and a box that takes parts of pixels sums in double wherever a
+    // whole one does.
     const ptrdiff_t sumBytes =
-        sumsInDouble(band.format, band.x.invFactor, band.y.invFactor) ? sizeof(double) : band.format.realBytes();
+        sumsInDouble(band.format, false, band.x.invFactor, band.y.invFactor) ? sizeof(double) : band.format.realBytes();
     const auto bytesFor = [&](double pixels, ptrdiff_t bytesEach) {
         return WorkArea::bytesFor(pixels * static_cast<double>(band.format.channels * bytesEach));
     };
-    // The limit holds for the whole row of sums, though a far overhang is not stored. Float pixels count that row in
-    // floats even where they are summed in double, so that the wider sums refuse no call.
-    const ptrdiff_t limitBytes = band.format.elemType == vogiResizeType_32f ? sizeof(float) : sumBytes;
+    // The limit holds for the whole row of sums, though a far overhang is not stored. Only sums that could overflow
+    // count that row in doubles: sums that are doubles so as not to drift count it as floats, and refuse no call.
+    const ptrdiff_t limitBytes =
+        overflowsNarrowSums(band.format, band.x.invFactor, band.y.invFactor) ? sizeof(double) : band.format.realBytes();
     const double length = longestFootprint(band.x.dstCount, band.x.invFactor);
     if (bytesFor(length, limitBytes) > INT32_MAX) return INFINITY;
     return bytesFor(std::min(length, static_cast<double>(band.x.srcCount + mostCopies)), sumBytes);

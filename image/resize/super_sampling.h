@@ -51,15 +51,24 @@ extern const PerFormat<SuperKernel> wholeRatioKernels, fractionalRatioKernels;
 inline constexpr double largestNarrowBox = UINT32_MAX / UINT8_MAX;
 
 // Added one at a time in single precision, n equal terms drift by up to about n * 2^-26 of their sum (6e-5 was seen at
-// 4096 of them), and at 2^25 the sum stops growing. So float pixels are summed in double where a box is more than this
-// many wide or high: in a reduction by a vanishing factor, which repeats the edges of the image millions of times.
+// 4096 of them), and at 2^25 the sum stops growing. So float sums turn to double where a box is more than this many
+// wide or high: in a reduction by a vanishing factor, which repeats the edges of the image millions of times.
 inline constexpr double longestFloatSide = 1 << 12;
 
-// Whether the sums of a box of `xRatio` by `yRatio` pixels are wider than the pixels' own: for bytes where the box
-// could overflow 32 bits, for floats where their sums would drift.
-inline bool sumsInDouble(PixelFormat format, double xRatio, double yRatio) {
+// Where sums of bytes in 32-bit integers could overflow.
+inline bool overflowsNarrowSums(PixelFormat format, double xRatio, double yRatio) {
+    return format.elemType == vogiResizeType_8u && xRatio * yRatio > largestNarrowBox;
+}
+
+// Whether the sums of a box of `xRatio` by `yRatio` pixels are wider than the pixels' own. Bytes in whole boxes are
+// summed as integers, which are exact until they could overflow. Floats, and bytes in boxes that take parts of pixels,
+// are summed in single precision, which drifts; such a box is too long for that before it is too large for 32 bits.
+inline bool sumsInDouble(PixelFormat format, bool wholeBox, double xRatio, double yRatio) {
+    static_assert(longestFloatSide * longestFloatSide <= largestNarrowBox);
     switch (format.elemType) {
-        case vogiResizeType_8u: return xRatio * yRatio > largestNarrowBox;
+        case vogiResizeType_8u:
+            if (wholeBox) return overflowsNarrowSums(format, xRatio, yRatio);
+            [[fallthrough]];
         case vogiResizeType_32f: return std::max(xRatio, yRatio) > longestFloatSide;
         default: return false;
     }

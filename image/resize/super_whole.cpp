@@ -146,7 +146,7 @@ constexpr auto& ownvogiSuperColSum_32f_C1R = sumDown<float, 1, float>;
 // memory, and unable to wrap.
 template <class T, int channels, class Sum, auto& columnSums>
 void wholeRatioInNarrowSums(const Band& band, const Footprint& columns, const Footprint& rows) {
-    if (sumsInDouble(band.format, columns.ratio, rows.ratio)) {
+    if (sumsInDouble(band.format, true, columns.ratio, rows.ratio)) {
         return wholeRatio<T, channels, double>(band, columns, rows);
     }
     wholeRatio<T, channels, Sum, columnSums>(band, columns, rows);

@@ -72,10 +72,12 @@ TESKVOG_API vogResult Tesk_vogiResizeGetBufSize_64f(vogImageRect srcRoi, vogImag
  * below about 1e-6 even a tiny image can take seconds or minutes, and the single-precision sums of 8u and 32f images
  * lose their accuracy.
  *
- * vogInterpSuper sums 32f pixels in single precision while a destination pixel spans at most 4096 source pixels
- * across and 4096 down. A mean over k rows can then be off by about k * 2^-26 of itself (6e-5 for 4096). Wider or
- * higher pixels, as by a vanishing factor, are summed in double, and an even tone keeps its value to about a unit in
- * its last place.
+ * vogInterpSuper sums 8u pixels as integers, exactly, where both 1 / factors are whole numbers and the destination
+ * pixels begin on the edges of source pixels. Otherwise it sums them, and 32f pixels always, in single precision while
+ * a destination pixel spans at most 4096 source pixels across and 4096 down. A mean over k rows can then be off by
+ * about k * 2^-26 of itself (6e-5 for 4096, which for bytes is at most 0.016 and moves only a mean that close to a
+ * half). Wider or higher pixels, as by a vanishing factor, are summed in double, and an even tone keeps its value: 32f
+ * to about a unit in its last place, 8u exactly.
  *
  * Nothing is written with any of these statuses, which are tested in this order:
  *  - vogErrNullPointer;
@@ -89,7 +91,8 @@ TESKVOG_API vogResult Tesk_vogiResizeGetBufSize_64f(vogImageRect srcRoi, vogImag
  *  - vogErrBadSize: the query refuses these regions, or a factor is so small that the source pixels spanned by
  *    super-sampling, the taps of antialiasing, or the bytes that either works in would reach 2^31;
  *  - vogErrNoMemory: those two methods can outgrow pBuffer when the reach of one destination pixel rivals the whole
- *    source region. They then allocate memory for the call, and this has failed.
+ *    source region, and super-sampling of 8u and 32f pixels can outgrow one thread's share where a destination pixel
+ *    spans more than 4096 source pixels across or down. They then allocate memory for the call, and this has failed.
  */
 TESKVOG_API vogResult Tesk_vogiResizeSqrPixel_8u_C1R(const uint8_t* pSrc, vogImageSize srcSize, int srcStep,
                                                      vogImageRect srcRoi, uint8_t* pDst, int dstStep,

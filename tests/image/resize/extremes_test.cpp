@@ -71,27 +71,49 @@ constexpr Scene vanishing(double xFactor, double yFactor, double xShift = 1.5, d
     return {{32, 32}, {3, 3}, xFactor, yFactor, xShift, yShift, {0, 0, 32, 32}, {1, 1, 2, 2}};
 }
 constexpr Scene vanishingScenes[] = {
-    vanishing(1e-6, 1e-6),    vanishing(1e-7, 1e-7),         vanishing(1e-8, 1e-8),
-    vanishing(3e-9, 3e-9),    vanishing(1.863e-9, 1.863e-9),  // the least factor that is not refused
-    vanishing(1, 1e-7, 0.5),  vanishing(1e-7, 1, 1.5, 0.5),  vanishing(0x1p-24, 0x1p-24),
-    vanishing(1, 0x1p-26, 1), vanishing(1, 1 / 4096.5, 0.5),  // just past the switch to double
+    vanishing(1e-6, 1e-6),       vanishing(1e-7, 1e-7),         vanishing(1e-8, 1e-8),
+    vanishing(3e-9, 3e-9),       vanishing(1.863e-9, 1.863e-9),  // the least factor that is not refused
+    vanishing(1, 1e-6, 0.5),     vanishing(1, 1e-7, 0.5),       vanishing(1e-7, 1, 1.5, 0.5),
+    vanishing(0x1p-24, 0x1p-24), vanishing(1, 0x1p-26, 1),      vanishing(0x1p-20, 1, 1.5, 1),
+    vanishing(1, 0x1p-20, 1),    vanishing(1, 1 / 4096.5, 0.5),  // just past the switch to double
 };
 
-TEST(Extremes, AnEvenToneOfFloatsSurvivesVanishingFactors) {
-    constexpr float tone = 0.7F;
+// The row of sums across a footprint has a limit. Where sums of bytes could overflow 32 bits it counts that row in
+// doubles, so bytes are refused sooner than floats: below a factor across of about 3.73e-9 with one channel, and of
+// 1.491e-8 with four.
+template <class F>
+vogResult statusOverVanishingFactors(const Scene& scene) {
+    constexpr double leastFactor = std::is_same_v<F, Floats> ? 1.863e-9 : F::channels == 1 ? 3.73e-9 : 1.491e-8;
+    return scene.xFactor < leastFactor ? vogErrBadSize : vogOk;
+}
+
+// Floats keep an even tone to a unit in their last place, and bytes exactly.
+template <class F>
+void expectEvenToneOverVanishingFactors(const typename F::Pixels& pixel, double tolerance) {
+    typename F::Pixels src;
+    for (int i = 0; i < 1024; ++i) src.insert(src.end(), pixel.begin(), pixel.end());
     for (const Scene& scene : vanishingScenes) {
-        const auto got = resized<Floats>(std::vector(1024, tone), scene, vogInterpSuper);
-        EXPECT_NE(got[4], background) << scene;
-        for (const float pixel : got) {
-            if (pixel != background) EXPECT_LE(std::fabs(pixel - tone), 0x1p-24F) << scene;
+        const vogResult status = statusOverVanishingFactors<F>(scene);
+        const auto got = resized<F>(src, scene, vogInterpSuper, status);
+        EXPECT_EQ(got[4 * F::channels] == background, status != vogOk) << scene;
+        for (size_t i = 0; i < got.size(); ++i) {
+            const double want = pixel[i % F::channels];
+            if (got[i] != background) EXPECT_LE(std::fabs(got[i] - want), tolerance) << scene << ", " << i;
         }
     }
-    EXPECT_EQ(resized<Floats>(std::vector(1024, tone), vanishing(1.862e-9, 1.862e-9), vogInterpSuper, vogErrBadSize)[4],
+}
+
+TEST(Extremes, AnEvenToneSurvivesVanishingFactors) {
+    expectEvenToneOverVanishingFactors<Floats>({0.7F}, 0x1p-24);
+    expectEvenToneOverVanishingFactors<Bytes>({201}, 0);
+    expectEvenToneOverVanishingFactors<FourBytes>({201, 3, 255, 0}, 0);
+    EXPECT_EQ(resized<Floats>(std::vector(1024, 0.7F), vanishing(1.862e-9, 1.862e-9), vogInterpSuper, vogErrBadSize)[4],
               background);
 }
 
-// The mean of a footprint over the image whose edges repeat without end, in long double.
-long double footprintMean(const std::vector<float>& src, const Scene& scene, int x, int y) {
+// The mean of one channel of a footprint over the image whose edges repeat without end, in long double.
+template <class F>
+long double footprintMean(const typename F::Pixels& src, const Scene& scene, int x, int y, int channel) {
     const vogImageSize size = scene.src;
     const auto weights = [](int count, int pixel, double factor, double shift) {
         const long double begin = (pixel - shift) / factor, end = (pixel + 1 - shift) / factor;
@@ -107,23 +129,34 @@ long double footprintMean(const std::vector<float>& src, const Scene& scene, int
     long double sum = 0;
     for (int row = 0; row < size.height; ++row) {
         for (int column = 0; column < size.width; ++column) {
-            sum += down[row] * across[column] * src[static_cast<size_t>(row) * size.width + column];
+            const size_t pixel = static_cast<size_t>(row) * size.width + column;
+            sum += down[row] * across[column] * src[pixel * F::channels + channel];
         }
     }
     return sum;
 }
 
-TEST(Extremes, FloatsOverVanishingFactorsAreTheMeansOfTheirFootprints) {
-    const auto src = randomBetween<float>(1024, 1, 2);
+// Bytes are within half a unit, as they are rounded.
+template <class F>
+void expectMeansOverVanishingFactors(const typename F::Pixels& src, double tolerance) {
     for (const Scene& scene : vanishingScenes) {
-        const auto got = resized<Floats>(src, scene, vogInterpSuper);
+        const auto got = resized<F>(src, scene, vogInterpSuper, statusOverVanishingFactors<F>(scene));
         for (int y = 1; y < 3; ++y) {
             for (int x = 1; x < 3; ++x) {
-                const float pixel = got[3 * y + x];
-                if (pixel != background) EXPECT_NEAR(pixel, footprintMean(src, scene, x, y), 1e-6) << scene;
+                for (int c = 0; c < F::channels; ++c) {
+                    const auto value = got[(3 * y + x) * F::channels + c];
+                    if (value == background) continue;
+                    EXPECT_NEAR(value, footprintMean<F>(src, scene, x, y, c), tolerance) << scene << ", " << c;
+                }
             }
         }
     }
+}
+
+TEST(Extremes, PixelsOverVanishingFactorsAreTheMeansOfTheirFootprints) {
+    expectMeansOverVanishingFactors<Floats>(randomBetween<float>(1024, 1, 2), 1e-6);
+    expectMeansOverVanishingFactors<Bytes>(randomValues<uint8_t>(1024), 0.5 + 1e-4);
+    expectMeansOverVanishingFactors<FourBytes>(randomValues<uint8_t>(4096), 0.5 + 1e-4);
 }
 
 // The image lies in the middle of one pixel, so its two ends share the mean. Made one by one, the repeats of the edges
