@@ -2,6 +2,7 @@
 // CTest runs this file under several settings of the OpenMP runtime too.
 #include <omp.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,12 +157,20 @@ TEST(Threads, InsideTheHostsParallelRegion) {
     });
 }
 
-// So large a team that the sums of a chunk's first outputs reach into the second member's share.
+// So large a team that the sums of a chunk's first outputs reach into the second member's share. It runs in a process
+// of its own: after a team of more than 32 threads, the runtime has crashed now and then while host threads started
+// teams of their own with nested regions allowed.
 TEST(Threads, ALargerTeamThanTheMachine) {
-    expectResultsOfOneThread({firPiecesJob()}, [](auto check) {
-        const ScopedThreads team(40);
-        check();
-    });
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            expectResultsOfOneThread({firPiecesJob()}, [](auto check) {
+                const ScopedThreads team(40);
+                check();
+            });
+            std::exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Threads, TeamsOfSeveralHostThreadsAtOnce) { expectResultsOfOneThread(threadedJobs(), onHostThreads); }
