@@ -58,7 +58,7 @@ TESKVOG_API vogResult Tesk_vogsFIRSetDlyLine64f_32f(vogsFIRFilter64f_32f* pState
  * pDst[n] = sum over j of taps[j] * x[n - j] for the next len samples of the stream x, computed in the type of the
  * taps. pDst is pSrc or does not overlap it.
  *
- * A call of more than 1600 samples shares its work over the library's team, which it starts once, unless it has
+ * A call of more than about 1600 samples shares its work over the library's team, which it starts once, unless it has
  * 32f taps and goes by the direct method. In place, it filters blocks of 4224 samples (8448 for 32f and 16-bit samples
  * by FFT) through the state, and the team meets at every block. With a few taps such a block is less work than the
  * meeting: with 5 taps, 8 threads took as long as one for 64f samples, and twice as long for 32f and 16-bit samples.
