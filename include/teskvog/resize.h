@@ -77,7 +77,11 @@ TESKVOG_API vogResult Tesk_vogiResizeGetBufSize_64f(vogImageRect srcRoi, vogImag
  * a destination pixel spans at most 4096 source pixels across and 4096 down. A mean over k rows can then be off by
  * about k * 2^-26 of itself (6e-5 for 4096, which for bytes is at most 0.016 and moves only a mean that close to a
  * half). Wider or higher pixels, as by a vanishing factor, are summed in double, and an even tone keeps its value: 32f
- * to about a unit in its last place, 8u exactly.
+ * to about a unit in its last place, 8u exactly. Nothing keeps the single-precision sums of 32f pixels from
+ * overflowing: where the source pixels in the area that a destination pixel covers, each counted by the fraction of
+ * it that lies in that area, add up beyond FLT_MAX, the destination pixel becomes an infinity, and the status is still
+ * vogOk. A 2 x 2 image of 1e38 reduced by 0.5 gives +inf, as do a 3 x 1 image of 1.2e38 at factors of 1/3 and 1, and
+ * a 4 x 4 image of 5e37 at 0.37.
  *
  * Nothing is written with any of these statuses, which are tested in this order:
  *  - vogErrNullPointer;

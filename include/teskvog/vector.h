@@ -288,10 +288,16 @@ TESKVOG_API vogResult Tesk_vogsMean_64f(const double* pSrc, int len, double* pMe
  * One pass subtracts no mean, so when the mean is large against the deviation the numerator is the small difference
  * of two large terms, and the variance takes the relative rounding error of Q times about (mean / deviation)^2. The
  * default sums hold the squares exactly and add them in double precision, and little is lost: at a ratio of 10^4 the
- * result is off by a relative 4e-6 at 10^6 elements, at 10^5 by 2e-4. With vogHintSpeed they are rounded and summed in
- * single precision: at a ratio of 1000 the result can be 3% off, and for an offset of 1e4 and a deviation of 1 it is
- * noise, anything from 0 (as at 10^4 elements) to 2.6. Subtracting an estimate of the mean first, with
- * Tesk_vogsSubC_32f, leaves the deviation as it is and avoids the loss.
+ * result is off by a relative 4e-6 at 10^6 elements, and at a ratio of 10^5 by 2e-4. With vogHintSpeed they are
+ * rounded and summed in single precision, 256 to a lane, and the variance can be off by up to 4.8e-5 * Q / (n - 1),
+ * about 4.8e-5 times the square of a large mean. (Where a lane's sum of squares passes FLT_MAX, the result is infinite,
+ * or 0 if its sum of elements does too.) The one value 1.83695972 repeated 8192 to 10^6 times comes to 0.19 to 0.23
+ * of the bound, a deviation of 0.3% of the value. Noise fares better, but still loses much. At a ratio of 1000, in 2000
+ * draws of uniform noise for each length, the result was off by 2% rms (6% in the worst draw) at 10^3 elements, 4%
+ * (21%) at 8192, where it is largest, 3.6% (13%) at 10^4 and 0.4% (1.4%) at 10^6. For an offset of 1e4 and a
+ * deviation of 1 it is noise: 0 in 41% of the draws at 10^3 elements and in 46% at 10^4, and up to 4.2 at 10^3, 7.2 at
+ * 8192, 5.6 at 10^4 and 3.4 at 10^5. Subtracting an estimate of the mean first, with Tesk_vogsSubC_32f, leaves the
+ * deviation as it is and avoids the loss.
  */
 TESKVOG_API vogResult Tesk_vogsStdDev_32f(const float* pSrc, int len, float* pStdDev, vogHint hint);
 

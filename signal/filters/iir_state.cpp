@@ -75,8 +75,16 @@ void buildLookahead(const vogsIIRFilter_64f& state) {
 // k = 12 a long call stayed within 16 times the error of single samples, mostly within 6, for Butterworth and
 // Chebyshev designs with cutoffs from 0.005 to 0.49 and for resonators up to r = 0.99. Beyond, the lookahead fell
 // further and further behind: 15 to 30 times at r = 0.999, up to 200 at r = 0.9999 and 1500 at r = 1 - 1e-8; 78 times
-// for a Butterworth design at a cutoff of 1e-4, 530 for a Chebyshev one at 1e-6. The plain recursion kept all of these
-// within 3 times the error of single samples.
+// for a Butterworth design at a cutoff of 1e-4, 530 for a Chebyshev one at 1e-6.
+//
+// The plain recursion rounds as often as single samples do, in another order. Over 50 streams of 2e5 samples, for
+// lowpass and highpass designs with cutoffs from 1e-8 to 1e-3 and from 0.499 to 0.499999, and for resonators from
+// r = 0.999 to 1 - 1e-8, the median of a long call's errors stayed within 3.2 times that of single samples, and so did
+// the largest. Stream by stream the two lie further apart as the poles close in on 1 or -1, for there both errors
+// wander like slow random walks. A long call stayed within 3.3 times the error of single samples at cutoffs from 1e-4
+// to 1e-3 (or as near 1/2) and for resonators up to r = 0.9999, within 5.3 times at 1e-5 and 8.6 at 0.49999, but lay
+// anywhere from 0.02 to 48 times that error at 1e-6 and below or within 1e-6 of 1/2; highpass designs at 1e-6 reached
+// 43 times.
 //
 // Where both poles close in on 1 or -1, k is unbounded, and the weights grow to 5 and -4 while the taps are 2 and -1:
 // a long call would overflow at outputs 2.5 times smaller than single samples do. Up to k = 12 the weights stay within

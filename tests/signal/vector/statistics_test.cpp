@@ -141,7 +141,9 @@ TEST(Moments, AgreeWithTheDefinitions) {
 }
 
 // The one pass leaves (mean / deviation)^2 times the rounding error of the squares' sum in the variance. In double
-// precision that is still small at a ratio of 10^4; in the single precision of vogHintSpeed it is all there is.
+// precision that is still small at a ratio of 10^4; in the single precision of vogHintSpeed it is all there is. There
+// the variance stays within 4.8e-5 * Q / (n - 1), and one value repeated, whose deviation is 0 but whose roundings all
+// lean the same way, comes to nearly a quarter of that.
 TEST(Moments, ALargeMeanCostsTheFastSumsTheirDeviation) {
     for (const int len : {10000, 100000}) {
         const auto values = randomBetween<float>(len, 1e4F - 1.7F, 1e4F + 1.7F, len);
@@ -152,6 +154,12 @@ TEST(Moments, ALargeMeanCostsTheFastSumsTheirDeviation) {
         EXPECT_NEAR(reduced(Tesk_vogsStdDev_32f, values, atEnd, vogHintDefault), deviation, 1e-5 * deviation) << len;
         EXPECT_GT(std::abs(reduced(Tesk_vogsStdDev_32f, values, atEnd, vogHintSpeed) - deviation), 0.5) << len;
     }
+    const std::vector<float> repeated(1'000'000, 0x1.d642feP0F);
+    const double len = repeated.size();
+    const double bound = 4.8e-5 * repeated[0] * repeated[0] * len / (len - 1);
+    const double spurious = reduced(Tesk_vogsStdDev_32f, repeated, atEnd, vogHintSpeed);
+    EXPECT_LE(spurious * spurious, bound);
+    EXPECT_GT(spurious * spurious, bound / 6);
 }
 
 // A 1 is lost if it meets a huge value before that has cancelled, and that shows which elements share a lane.
