@@ -41,10 +41,12 @@ std::vector<T> ordinaryPixels(size_t count) {
     }
 }
 
-// Results that the threads share.
+// The first two give results that the threads share. In the third, the centre of destination row r lies on that of
+// source row 5r + 2, where a filter is sampled at its own centre.
 constexpr Scene scenes[] = {
     {{96, 96}, {72, 68}, 0.75, 0.7},
     {{50, 50}, {85, 65}, 1.7, 1.3},
+    {{15, 15}, {2, 3}, 0.125, 0.2},
 };
 
 TYPED_TEST(Exceptions, OrdinaryPixelsRaiseNone) {
