@@ -371,14 +371,20 @@ TEST(Arctangent, IsTheTrueAngleOverTheWholeRange) {
     EXPECT_TRUE(sameBits(few, {0.785398185F, std::bit_cast<float>(0xFFC00000)}));
 }
 
-// Ordinary values earn no flag but precision.
-TEST(Arctangent, RaisesNoExceptionForOrdinaryValues) {
+// Normal values, ordinary ones and those of any exponent, earn no flag but precision: no angle is subnormal.
+TEST(Arctangent, RaisesNoExceptionForNormalValues) {
     std::vector<std::vector<float>> cases;
     for (const int len : {1, 2, 3, 4, 5, 7, 8, 9, 16, 23, 64, 1003}) {
         cases.push_back(randomBetween<float>(len, -0.5F, 1.5F, len));
+        cases.push_back(generate(len, len, [](Random& random) {
+            const float fraction = random.bits() % 2 ? random.between(0.5F, 1.0F) : random.between(-1.0F, -0.5F);
+            return std::ldexp(fraction, random.between(-125, 127));
+        }));
     }
     // Zeros are worked at once, and leave no element for the group that starts the vector.
     cases.push_back({0, -0.0F, 1.5F, 0.5F, 0.25F, 2});
+    // Too few for a group of four, and so divided; 1 / 3e38 is subnormal.
+    cases.push_back({3e38F, -2e-38F, 0.5F});
     for (const auto& values : cases) {
         const int len = static_cast<int>(values.size());
         const Guarded src(values);
