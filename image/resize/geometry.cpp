@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/checks.h"
+#include "core/simd.h"
 #include "image/resize/band.h"
 
 namespace teskvog::TESKVOG_BUILD::resize {
@@ -77,16 +78,20 @@ vogResult ownvogiResizeSqrPixelSetup(const void* pSrc, vogImageSize srcSize, vog
     const Interval rows = pixelsOf(yEdges);
     if (columns.empty() || rows.empty()) return vogWarnEmptyTarget;
 
+    // One division in which every lane counts. Left to itself, the compiler widens the two reciprocals to four lanes,
+    // and the other two divide 0 by 0.
+    const F64x4 quotients = F64x4{1, 1, xShift, yShift} / F64x4{xFactor, yFactor, xFactor, yFactor};
+
     // Only now are the intervals known to lie within dstRoi, and so to fit an integer.
     *geometry = {
         .dstX = static_cast<int32_t>(columns.begin),
         .dstY = static_cast<int32_t>(rows.begin),
         .dstWidth = static_cast<int32_t>(columns.end - columns.begin),
         .dstHeight = static_cast<int32_t>(rows.end - rows.begin),
-        .xInvFactor = 1 / xFactor,
-        .yInvFactor = 1 / yFactor,
-        .xSrcOffset = 0 - xShift / xFactor,
-        .ySrcOffset = 0 - yShift / yFactor,
+        .xInvFactor = quotients[0],
+        .yInvFactor = quotients[1],
+        .xSrcOffset = 0 - quotients[2],
+        .ySrcOffset = 0 - quotients[3],
         .areaFactor = mode == vogInterpSuper ? xFactor * yFactor : 0,
         .edgeX0 = xEdges.begin,
         .edgeX1 = xEdges.end,

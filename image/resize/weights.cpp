@@ -66,10 +66,12 @@ void ownvogiResizeCoefLanczos_32f(const float* fractions, const TapTable<float>&
     }
 }
 
+// A lane at the centre divides 1 by 1. Were the quotient chosen after the division, the compiler would divide every
+// lane by its angle.
 F64x4 wideSinc(F64x4 angles) {
     const auto one = splat<F64x4>(1);
     const auto centred = angles == 0;
-    return centred ? one : wideSine(angles) / (centred ? one : angles);
+    return (centred ? one : wideSine(angles)) / (centred ? one : angles);
 }
 
 // The first four taps step from one to the next by addition, in their distances and in their angles.

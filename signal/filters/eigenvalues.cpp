@@ -96,6 +96,9 @@ struct Bulge {
 // The first column of (H - s1)(H - s2) as seen from row m, where s1 and s2 are the eigenvalues of the last 2 by 2
 // block.
 Bulge shiftedColumn(Square h, int m, int last) {
+    // Otherwise the compiler computes p and q in the two lanes of one vector, and does the division that p needs in
+    // q's lane as well, by whatever that lane holds. Where an exception may trap, it computes only what is asked.
+#pragma clang fp exceptions(maytrap)
     const double toLast = h[last][last] - h[m][m];
     const double toPrevious = h[last - 1][last - 1] - h[m][m];
     const double cross = h[last][last - 1] * h[last - 1][last];

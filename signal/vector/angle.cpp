@@ -19,22 +19,59 @@ constexpr auto threeQuartersPi = static_cast<float>(0.75 * std::numbers::pi);
 
 constexpr int groupLength = 4;
 
-constexpr auto estimated = [](auto d) { return refinedReciprocal(d); };
-constexpr auto divided = [](auto d) { return 1.0F / d; };
+// From here down, P(t^2) and Q(t^2) round to 1, as pi/2 - t does to pi/2. Far lower, t^2 and the terms of P and Q
+// would go subnormal or vanish, and raise flags that a normal angle does not earn.
+constexpr float negligibleT = 0x1p-32F;
+
+// Whether t^2 is taken of no t below negligibleT, which changes no angle.
+enum class Floor { none, negligible };
+
+// The two ways to the reciprocals: t = 1 / a in the lanes that are inverted, where a is at least 1, and 1 / Q(z).
+struct Estimated {
+    template <class V>
+    static V inverse(V a, MaskOf<V> inverted) {
+        return inverted ? refinedReciprocal(maximum(a, splat<V>(1))) : a;
+    }
+
+    template <class V>
+    static V reciprocal(V q) {
+        return refinedReciprocal(q);
+    }
+};
+
+// Correctly rounded. A lane that keeps its a divides it by 1: were t chosen after the division, the compiler would
+// divide 1 by the a of every lane, the zeros that pad a group included. An a above 1 / negligibleT divides as that,
+// which changes no angle: from 2^126 on, 1 / a would underflow.
+struct Divided {
+    template <class V>
+    static V inverse(V a, MaskOf<V> inverted) {
+        const V divisor = minimum(a, splat<V>(1 / negligibleT));
+        return (inverted ? splat<V>(1) : a) / (inverted ? divisor : splat<V>(1));
+    }
+
+    template <class V>
+    static V reciprocal(V q) {
+        return 1.0F / q;
+    }
+};
 
 // atan(a) for a finite a that is not negative. The `inverted` lanes, which include all above 1, take
 // pi/2 - atan(1 / a). On [0, 1] the rational function t * P(t^2) / Q(t^2) is within 2e-9 of atan(t). Rounding and the
 // estimates, which differ between processors, add more: the worst error measured is 5.7 units in the last place, at
 // a = 1.02024364.
-template <class V, class Reciprocal>
-V arctangent(V a, MaskOf<V> inverted, Reciprocal reciprocal) {
+//
+// The phase goes without the floor: a ratio below about 2^-60 raises the underflow flag, which it clears, and down to
+// about 2^-75 the denormal flag.
+template <class Reciprocals, Floor tFloor, class V>
+V arctangent(V a, MaskOf<V> inverted) {
     constexpr float p1 = 1.12023401F, p2 = 0.280504555F, p3 = 0.00856118929F;
     constexpr float q1 = 1.45356715F, q2 = 0.565030992F, q3 = 0.0490175895F;
-    const V t = inverted ? reciprocal(maximum(a, splat<V>(1))) : a;
-    const V z = t * t;
+    const V t = Reciprocals::inverse(a, inverted);
+    const V u = tFloor == Floor::negligible ? maximum(t, splat<V>(negligibleT)) : t;
+    const V z = u * u;
     const V p = ((p3 * z + p2) * z + p1) * z + 1.0F;
     const V q = ((q3 * z + q2) * z + q1) * z + 1.0F;
-    const V angle = (t * p) * reciprocal(q);
+    const V angle = (t * p) * Reciprocals::reciprocal(q);
     return inverted ? halfPi - angle : angle;
 }
 
@@ -48,13 +85,14 @@ float specialArctangent(float x) {
     return std::copysign(std::isnan(x) ? NAN : halfPi, x);
 }
 
-template <class V, class Reciprocal>
-V signedArctangent(V x, MaskOf<V> metLarger, Reciprocal reciprocal) {
+template <class Reciprocals, Floor tFloor, class V>
+V signedArctangent(V x, MaskOf<V> metLarger) {
     const V a = absolute(x);
-    return flipSigns(arctangent(a, metLarger & (a >= 1), reciprocal), signBits(x));
+    return flipSigns(arctangent<Reciprocals, tFloor>(a, metLarger & (a >= 1)), signBits(x));
 }
 
-// Does the next group before `end` and the special elements among it. Returns the new end.
+// Does the next group before `end` and the special elements among it. Returns the new end. A group without elements,
+// as where the vector starts with special ones or has been done to its first element, is not computed.
 ptrdiff_t gatherArctangents(const float* src, float* dst, ptrdiff_t end) {
     F32x4 group{};
     ptrdiff_t places[groupLength];
@@ -70,19 +108,38 @@ ptrdiff_t gatherArctangents(const float* src, float* dst, ptrdiff_t end) {
             places[count++] = end;
         }
     }
-    const F32x4 angles = count == groupLength ? signedArctangent(group, splat<I32x4>(metLarger ? -1 : 0), estimated)
-                                              : signedArctangent(group, absolute(group) > 1, divided);
+    if (count == 0) return end;
+    const F32x4 angles = count == groupLength
+                             ? signedArctangent<Estimated, Floor::negligible>(group, splat<I32x4>(metLarger ? -1 : 0))
+                             : signedArctangent<Divided, Floor::negligible>(group, absolute(group) > 1);
     for (int k = 0; k < count; ++k) storeOne(dst + places[k], angles[k]);
     return end;
 }
 
+// Whether a block of magnitudes lies between negligibleT and its reciprocal, where the floor has nothing to do.
+bool moderate(F32x8 a) { return !anyLane(~((a >= negligibleT) & (a <= 1 / negligibleT))); }
+
+// From a block that is not moderate: blocks without special elements go at once with the floor, until one that is
+// moderate; a block with a special element, or the start of the vector, is gathered. Returns the new end.
+ptrdiff_t carefulArctangents(const float* src, float* dst, ptrdiff_t end) {
+    for (; end >= 8; end -= 8) {
+        const auto x = load<F32x8>(src + end - 8);
+        const F32x8 a = absolute(x);
+        if (moderate(a)) return end;
+        if (anyLane(~((a > 0) & (a <= FLT_MAX)))) break;
+        store(dst + end - 8, signedArctangent<Estimated, Floor::negligible>(x, wholeGroups(a > 1)));
+    }
+    return gatherArctangents(src, dst, end);
+}
+
+// Moderate blocks go at once, and without the floor.
 void ownvogsArctan_32f(const float* src, float* dst, ptrdiff_t len) {
-    for (ptrdiff_t end = len; end > 0; end = gatherArctangents(src, dst, end)) {
+    for (ptrdiff_t end = len; end > 0; end = carefulArctangents(src, dst, end)) {
         for (; end >= 8; end -= 8) {
             const auto x = load<F32x8>(src + end - 8);
             const F32x8 a = absolute(x);
-            if (anyLane(~((a > 0) & (a <= FLT_MAX)))) break;
-            store(dst + end - 8, signedArctangent(x, wholeGroups(a > 1), estimated));
+            if (!moderate(a)) break;
+            store(dst + end - 8, signedArctangent<Estimated, Floor::none>(x, wholeGroups(a > 1)));
         }
     }
 }
@@ -101,7 +158,7 @@ float specialPhase(float re, float im) {
 
 // From |im| / |re|, which may have overflowed.
 F32x8 phaseFromRatio(ComplexParts z, F32x8 ratio) {
-    const F32x8 angle = arctangent(minimum(ratio, splat<F32x8>(FLT_MAX)), ratio > 1, estimated);
+    const F32x8 angle = arctangent<Estimated, Floor::none>(minimum(ratio, splat<F32x8>(FLT_MAX)), ratio > 1);
     return flipSigns(z.re < 0 ? pi - angle : angle, signBits(z.im));
 }
 

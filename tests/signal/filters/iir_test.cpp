@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "tests/signal/filters/reference.h"
+#include "tests/support/exceptions.h"
 
 namespace teskvog::test {
 namespace {
@@ -245,6 +246,17 @@ TEST(IirDesign, HasTheTextbookResponseAndDecays) {
 TEST(IirDesign, ExtremeArgumentsGiveFiniteTaps) {
     forEachDesign({5e-324, 1e-14, 1e-7, std::nextafter(0.5, 0)}, {1e-15, 29},
                   [](const Design& design) { EXPECT_TRUE(spoiled(design.taps()).empty()); });
+}
+
+TEST(IirDesign, OrdinaryArgumentsRaiseNoException) {
+    forEachDesign({0.01, 0.17, 0.31, 0.45}, {1}, [](const Design& design) {
+        std::vector<double> taps(2 * design.order + 2);
+        const auto write = [&] { design.write(taps.data()); };
+        EXPECT_EQ(flagsRaisedBy(write), 0U);
+        for (const Exception& exception : trappableExceptions) {
+            EXPECT_FALSE(trapsUnmasked(exception.mask, write)) << exception.name;
+        }
+    });
 }
 
 TEST(IirDesign, ChecksInOrder) {

@@ -11,6 +11,7 @@
 
 #include "tests/signal/vector/elementwise_check.h"
 #include "tests/signal/vector/scaled_model.h"
+#include "tests/support/exceptions.h"
 #include "tests/support/settings.h"
 
 namespace teskvog::test {
@@ -368,6 +369,33 @@ TEST(Arctangent, IsTheTrueAngleOverTheWholeRange) {
     std::vector<float> few{1, -std::numeric_limits<float>::signaling_NaN()};
     Tesk_vogsArctan_32f(few.data(), few.data(), 2);
     EXPECT_TRUE(sameBits(few, {0.785398185F, std::bit_cast<float>(0xFFC00000)}));
+}
+
+// Normal values, ordinary ones and those of any exponent, earn no flag but precision: no angle is subnormal.
+TEST(Arctangent, RaisesNoExceptionForNormalValues) {
+    std::vector<std::vector<float>> cases;
+    for (const int len : {1, 2, 3, 4, 5, 7, 8, 9, 16, 23, 64, 1003}) {
+        cases.push_back(randomBetween<float>(len, -0.5F, 1.5F, len));
+        cases.push_back(generate(len, len, [](Random& random) {
+            const float fraction = random.bits() % 2 ? random.between(0.5F, 1.0F) : random.between(-1.0F, -0.5F);
+            return std::ldexp(fraction, random.between(-125, 127));
+        }));
+    }
+    // Zeros are worked at once, and leave no element for the group that starts the vector.
+    cases.push_back({0, -0.0F, 1.5F, 0.5F, 0.25F, 2});
+    // Too few for a group of four, and so divided; 1 / 3e38 is subnormal.
+    cases.push_back({3e38F, -2e-38F, 0.5F});
+    for (const auto& values : cases) {
+        const int len = static_cast<int>(values.size());
+        const Guarded src(values);
+        const Guarded<float> dst(len);
+        const auto call = [&] { Tesk_vogsArctan_32f(src.data(), dst.data(), len); };
+        EXPECT_EQ(flagsRaisedBy(call), 0U) << testing::PrintToString(values);
+        for (const Exception& exception : trappableExceptions) {
+            EXPECT_FALSE(trapsUnmasked(exception.mask, call))
+                << exception.name << ", " << testing::PrintToString(values);
+        }
+    }
 }
 
 TEST(Estimates, ArgumentsAreCheckedInTheUsualOrder) {
