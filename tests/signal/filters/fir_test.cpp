@@ -2,8 +2,8 @@
 #include <cfloat>
 #include <climits>
 
+#include "tests/signal/filters/openmp_tool.h"
 #include "tests/signal/filters/reference.h"
-#include "tests/signal/filters/regions.h"
 #include "tests/support/settings.h"
 
 namespace teskvog::test {

@@ -1,4 +1,4 @@
-// Counts the parallel regions that the OpenMP runtime begins, as a tool that the runtime takes up when it starts.
+// What the tests see of the OpenMP runtime, as a tool that the runtime takes up when it starts.
 #pragma once
 
 namespace teskvog::test {

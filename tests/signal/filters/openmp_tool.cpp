@@ -1,4 +1,4 @@
-#include "tests/signal/filters/regions.h"
+#include "tests/signal/filters/openmp_tool.h"
 
 #include <omp-tools.h>
 #include <omp.h>
