@@ -31,7 +31,8 @@ void onSyncRegion(ompt_sync_region_t kind, ompt_scope_endpoint_t endpoint, ompt_
     }
     int member = 0;
     getTaskInfo(0, nullptr, nullptr, nullptr, nullptr, &member);
-    if (member > 1) return;
+    // A team of one has no second member to wait for.
+    if (member > 1 || omp_get_num_threads() < 2) return;
     // Every member of a team passes the same barriers, so the two counts meet.
     const long barrier = barriersLeft[member].load(std::memory_order_relaxed) + 1;
     barriersLeft[member].store(barrier, std::memory_order_release);
