@@ -2,8 +2,8 @@
 #include <cfloat>
 #include <climits>
 
+#include "tests/signal/filters/openmp_tool.h"
 #include "tests/signal/filters/reference.h"
-#include "tests/signal/filters/regions.h"
 #include "tests/support/settings.h"
 
 namespace teskvog::test {
@@ -204,6 +204,32 @@ TYPED_TEST(Fir, LongCallsGiveTheBitsOfTheirPieces) {
             }
         }
     }
+}
+
+template <class Kind>
+struct NarrowFir : testing::Test {};
+using NarrowKinds = testing::Types<Fir64f32f, Fir64f16s>;
+TYPED_TEST_SUITE(NarrowFir, NarrowKinds);
+
+// With 63 taps and 40 threads, the first member sums a chunk's first 64 outputs from the delay buffer into the staging
+// area, and the second member puts the sums of its share 52 places on, over the last 12 of them: it has to wait until
+// the first has written its outputs out. The fault shows only when the second starts a little after the first, which
+// the runtime seldom lets happen, so the barrier before each chunk is left staggered. Every share's sums start on a
+// 32-byte boundary, as one thread's do, so each output is summed as one thread sums it.
+TYPED_TEST(NarrowFir, TheSecondMemberWaitsForTheFirstSumsOfAChunk) {
+    using Kind = TypeParam;
+    constexpr int tapCount = 63;
+    const auto taps = randomValues<typename Kind::Real>(tapCount, tapCount);
+    const auto stream = randomValues<typename Kind::Sample>(160 * 2112);  // 160 chunks, four rounds of the lag
+    const auto alone = [&] {
+        const ScopedThreads one(1);
+        return Filter<Kind>(taps)(stream);
+    }();
+    const ScopedThreads team(40);
+    const Filter<Kind> filter(taps);
+    const StaggeredBarriers staggered;
+    EXPECT_TRUE(sameBits(filter(stream), alone));
+    EXPECT_GT(staggered.barriers(), 0) << "the runtime reports no barriers";
 }
 
 TYPED_TEST(Fir, BadArgumentsChangeNothing) {
