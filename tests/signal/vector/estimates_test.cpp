@@ -11,6 +11,7 @@
 
 #include "tests/signal/vector/elementwise_check.h"
 #include "tests/signal/vector/scaled_model.h"
+#include "tests/support/exceptions.h"
 #include "tests/support/settings.h"
 
 namespace teskvog::test {
@@ -309,6 +310,29 @@ TEST(Magnitude, OnlyTheBlockOfASpecialElementGetsCorrectlyRoundedRoots) {
             const auto* complex = reinterpret_cast<const vogComplex32f*>(src.data());
             EXPECT_EQ(Tesk_vogsMagnitude_32fc(complex, dst.data(), static_cast<int>(len)), vogOk);
             EXPECT_TRUE(sameBits(dst.values(), want)) << "length " << len << ", offset " << offset;
+        }
+    }
+}
+
+// A zero, an infinite and a vanishing element among ordinary ones, at every offset of the destination from a 32-byte
+// boundary: the flags are those of the plain root of each sum of squares.
+TEST(Magnitude, RaisesWhatThePlainRootsRaise) {
+    for (const vogComplex32f odd : {vogComplex32f{0, 0}, {INFINITY, 0.75F}, {1e-30F, -1e-30F}}) {
+        auto parts = randomBetween<float>(2 * 40, 0.5F, 1.5F);
+        parts[20] = odd.re;
+        parts[21] = odd.im;
+        const unsigned want = flagsRaisedBy([&] {
+            for (size_t i = 0; i < parts.size(); i += 2) {
+                const volatile float re = parts[i];
+                const volatile float im = parts[i + 1];
+                [[maybe_unused]] const volatile float root = std::sqrt(re * re + im * im);
+            }
+        });
+        const auto* src = reinterpret_cast<const vogComplex32f*>(parts.data());
+        for (size_t offset = 0; offset < 32; ++offset) {
+            const Guarded<float> dst(40, {Placement::start, offset});
+            EXPECT_EQ(flagsRaisedBy([&] { Tesk_vogsMagnitude_32fc(src, dst.data(), 40); }), want)
+                << odd.re << " at offset " << offset;
         }
     }
 }
