@@ -112,12 +112,12 @@ TEST(Division, NeighboursOfAZeroUnderAConstantAreRoundedCorrectly) {
     EXPECT_TRUE(sameBits(srcDst.values(), want));
 }
 
-// A divisor whose estimated reciprocal is as far above the true one as this processor's estimates go, and a dividend
-// over which it gives a quotient just below FLT_MAX, though the dividend times the estimate overflows.
 struct Operands {
     float divisor, dividend;
 };
 
+// A divisor whose estimated reciprocal is as far above the true one as this processor's estimates go, and a dividend
+// over which it gives a quotient just below FLT_MAX, though the dividend times the estimate overflows.
 Operands estimateBeyondTheLargest() {
     float divisor = 1;
     float furthest = 0;
@@ -186,6 +186,77 @@ TEST(DivisionDeathTest, OnlyQuotientsBeyondTheLargestTrapACallerWhoUnmasksOverfl
         return WIFSIGNALED(status) ? WTERMSIG(status) == SIGFPE : WEXITSTATUS(status) != 0;
     };
     EXPECT_EXIT(divideUnmasked(0.5F), trapped, "");
+}
+
+// The three divisions, each over `len` copies of the same operands.
+struct Division {
+    const char* name;
+    void (*divide)(Operands, int len);
+};
+
+// In place too, where the operands must be looked at before they are overwritten.
+const Division everyDivision[] = {
+    {"Div_32f",
+     [](Operands op, int len) {
+         const std::vector<float> divisors(len, op.divisor);
+         const std::vector<float> dividends(len, op.dividend);
+         std::vector<float> quotients(len);
+         Tesk_vogsDiv_32f(divisors.data(), dividends.data(), quotients.data(), len);
+     }},
+    {"Div_32f in place",
+     [](Operands op, int len) {
+         const std::vector<float> divisors(len, op.divisor);
+         std::vector<float> quotients(len, op.dividend);
+         Tesk_vogsDiv_32f(divisors.data(), quotients.data(), quotients.data(), len);
+     }},
+    {"DivCRev_32f",
+     [](Operands op, int len) {
+         const std::vector<float> divisors(len, op.divisor);
+         std::vector<float> quotients(len);
+         Tesk_vogsDivCRev_32f(divisors.data(), quotients.data(), len, op.dividend);
+     }},
+    {"DivCRev_32f_I",
+     [](Operands op, int len) {
+         std::vector<float> quotients(len, op.divisor);
+         Tesk_vogsDivCRev_32f_I(quotients.data(), len, op.dividend);
+     }},
+};
+
+void divideOnce(Operands op) {
+    const volatile float divisor = op.divisor;
+    const volatile float dividend = op.dividend;
+    [[maybe_unused]] const volatile float quotient = dividend / divisor;
+}
+
+// Normal quotients so small that the correction of the estimate is subnormal, and operands whose IEEE quotient does
+// raise the denormal or the underflow exception. A call leaves the flags, and takes the traps, of one IEEE division.
+TEST(Division, RaisesWhatIeeeDivisionOfTheSameOperandsRaises) {
+    const Operands operands[] = {
+        {1, 0x1p-125F},   {0.7F, 1e-35F}, {1, 1e-35F}, {1.5F, 1e-35F},  // nothing
+        {3, 0x1p-126F},                                                 // a subnormal quotient, rounded
+        {2, 0x1p-126F},  // an exact one, which leaves no flag but traps where underflow is unmasked
+        {1, 1e-39F},     // a subnormal dividend
+        {1e-39F, 1e-30F},
+    };
+    for (const Operands op : operands) {
+        const auto once = [=] { divideOnce(op); };
+        const unsigned flags = flagsRaisedBy(once);
+        const bool trapsDenormal = trapsUnmasked(_MM_MASK_DENORM, once);
+        const bool trapsUnderflow = trapsUnmasked(_MM_MASK_UNDERFLOW, once);
+        for (const int threads : {1, 2}) {
+            const ScopedThreads scoped(threads);
+            for (const Division& division : everyDivision) {
+                for (const int len : {1, 7, 8, 33, 4097, 70000}) {
+                    SCOPED_TRACE(testing::Message() << division.name << " " << op.dividend << " / " << op.divisor
+                                                    << ", length " << len << ", " << threads << " threads");
+                    const auto call = [&] { division.divide(op, len); };
+                    EXPECT_EQ(flagsRaisedBy(call), flags);
+                    EXPECT_EQ(trapsUnmasked(_MM_MASK_DENORM, call), trapsDenormal);
+                    EXPECT_EQ(trapsUnmasked(_MM_MASK_UNDERFLOW, call), trapsUnderflow);
+                }
+            }
+        }
+    }
 }
 
 TEST(Warnings, ComeFromEitherThread) {
