@@ -85,6 +85,7 @@ struct VectorDividend {
     const float* elements;
 
     [[nodiscard]] bool overlaps(const float* dst, ptrdiff_t len) const { return rangesMeet(elements, dst, len); }
+    [[nodiscard]] static bool ordinary() { return true; }  // each is looked at where it is used
 
     template <class V>
     [[nodiscard]] V at(ptrdiff_t i, int count = lanesOf<V>) const {
@@ -100,6 +101,7 @@ struct ConstantDividend {
     float value;
 
     [[nodiscard]] static bool overlaps(const float* /*dst*/, ptrdiff_t /*len*/) { return false; }
+    [[nodiscard]] bool ordinary() const { return std::abs(value) >= leastOrdinary && std::abs(value) <= FLT_MAX; }
 
     // Lanes past `count` hold 0, as those of a vector of dividends do, whose quotients by the padding raise nothing.
     template <class V>
@@ -115,49 +117,6 @@ struct ConstantDividend {
         return (nearZero & nanLanes(divisor)) ? F32x8(splat<I32x8>(quietNan)) : quotient;
     }
 };
-
-// Does whole blocks from i on, short of the last, until the estimate breaks down in one. Returns where it stopped.
-//
-// The estimates are made one block ahead. That halves the chain of operations for which the test and the stores wait,
-// and the processor can then keep all its units busy.
-//
-// In place, the operands of a block are gone once its quotients are stored, so the exceptions that they earn must be
-// found before: a block also takes the careful way where a dividend or a quotient is below leastOrdinary, or 0.
-template <bool inPlace, class Dividend>
-ptrdiff_t divideBlocks(const float* divisors, Dividend dividend, float* dst, ptrdiff_t i, ptrdiff_t len) {
-    using V = FloatRegister;
-    constexpr int lanes = lanesOf<V>;
-    const ptrdiff_t last = len - 2 * ptrdiff_t{blockLength};
-    if (i > last) return i;
-    V leastDividend{};  // in place, the least magnitude among the dividends of the block ahead
-    const auto estimateAt = [&](ptrdiff_t at, auto k) {
-        const V dividends = dividend.template at<V>(at);
-        if constexpr (inPlace) {
-            const V magnitude = absolute(dividends);
-            leastDividend = computedNow(k == 0 ? magnitude : minimum(magnitude, leastDividend));
-        }
-        const Estimate rough = estimate(dividends, load<V>(divisors + at));
-        return Estimate<V>{computedNow(rough.quotient), computedNow(rough.unity)};
-    };
-    Estimate<V> estimates[blockVectors];
-    unrolled<blockVectors>([&](auto k) { estimates[k] = estimateAt(i + lanes * k, k); });
-#pragma unroll 2
-    for (; i <= last; i += blockLength) {
-        const ptrdiff_t next = i + blockLength;
-        V smallest = leastDividend;
-        V quotients[blockVectors];
-        BlockCheck<V> check{};
-        unrolled<blockVectors>([&](auto k) {
-            const Estimate refined = std::exchange(estimates[k], estimateAt(next + lanes * k, k)).refined();
-            quotients[k] = refined.quotient;
-            check = k == 0 ? BlockCheck<V>::of(refined) : check.with(refined);
-            if constexpr (inPlace) smallest = minimum(absolute(refined.quotient), smallest);
-        });
-        if (check.brokeDown() || (inPlace && anyLane(smallest < leastOrdinary))) break;
-        unrolled<blockVectors>([&](auto k) { store(dst + i + lanes * k, quotients[k]); });
-    }
-    return i;
-}
 
 // The exceptions that IEEE division of the same operands raises, but the invalid operation and division by zero, which
 // these divisions never raise.
@@ -225,6 +184,55 @@ template <class Dividend>
     return earned;
 }
 
+// What earns the denormal, overflow or underflow exception also raises one of them in the steps of the estimate.
+constexpr uint32_t tellingFlags = mxcsr::denormalFlag | mxcsr::overflowFlag | mxcsr::underflowFlag;
+
+// Does whole blocks from i on, short of the last, until the estimate breaks down in one. Returns where it stopped.
+//
+// The estimates are made one block ahead. That halves the chain of operations for which the test and the stores wait,
+// and the processor can then keep all its units busy.
+//
+// In place, the operands of a block are gone once its quotients are stored, so the exceptions that they earn must be
+// found before: there a block also takes the careful way where a quotient, or a dividend that is overwritten, is below
+// leastOrdinary, or 0. Divisors of that size break the estimate down anyway.
+enum class Overwritten { nothing, divisors, dividends };
+
+template <Overwritten overwritten, class Dividend>
+ptrdiff_t divideBlocks(const float* divisors, Dividend dividend, float* dst, ptrdiff_t i, ptrdiff_t len) {
+    using V = FloatRegister;
+    constexpr int lanes = lanesOf<V>;
+    const ptrdiff_t last = len - 2 * ptrdiff_t{blockLength};
+    if (i > last) return i;
+    const auto estimateAt = [=](ptrdiff_t at) {
+        const Estimate rough = estimate(dividend.template at<V>(at), load<V>(divisors + at));
+        return Estimate<V>{computedNow(rough.quotient), computedNow(rough.unity)};
+    };
+    Estimate<V> estimates[blockVectors];
+    unrolled<blockVectors>([&](auto k) { estimates[k] = estimateAt(i + lanes * k); });
+#pragma unroll 2
+    for (; i <= last; i += blockLength) {
+        const ptrdiff_t next = i + blockLength;
+        V quotients[blockVectors];
+        V smallest{};
+        BlockCheck<V> check{};
+        unrolled<blockVectors>([&](auto k) {
+            const Estimate refined = std::exchange(estimates[k], estimateAt(next + lanes * k)).refined();
+            quotients[k] = refined.quotient;
+            check = k == 0 ? BlockCheck<V>::of(refined) : check.with(refined);
+            if constexpr (overwritten != Overwritten::nothing) {
+                V magnitude = absolute(refined.quotient);
+                if constexpr (overwritten == Overwritten::dividends) {
+                    magnitude = minimum(magnitude, absolute(dividend.template at<V>(i + lanes * k)));
+                }
+                smallest = k == 0 ? magnitude : minimum(magnitude, smallest);
+            }
+        });
+        if (check.brokeDown() || (overwritten != Overwritten::nothing && anyLane(smallest < leastOrdinary))) break;
+        unrolled<blockVectors>([&](auto k) { store(dst + i + lanes * k, quotients[k]); });
+    }
+    return i;
+}
+
 // What the quotients met on their way.
 struct Findings {
     bool zeroDivisor = false;
@@ -242,9 +250,9 @@ template <class Dividend>
     // at the start, tell when the operands need a closer look; in place each block must be looked at instead. The one
     // exception is a quotient just below FLT_MIN whose estimate is FLT_MIN and whose unity is exactly 1: there nothing
     // is subnormal, and its underflow goes unseen.
-    constexpr uint32_t telling = mxcsr::denormalFlag | mxcsr::overflowFlag | mxcsr::underflowFlag;
-    const ControlGuard guard(mxcsr::allMasks | telling, mxcsr::allMasks, mxcsr::precisionFlag);
-    const bool inPlace = rangesMeet(divisors, dst, len) || dividend.overlaps(dst, len);
+    const ControlGuard guard(mxcsr::allMasks | tellingFlags, mxcsr::allMasks, mxcsr::precisionFlag);
+    const bool overwritesDividends = dividend.overlaps(dst, len);
+    const bool inPlace = overwritesDividends || rangesMeet(divisors, dst, len);
     Findings met;
     ptrdiff_t i = 0;
     const auto divideNext = [&](int count) {
@@ -265,12 +273,17 @@ template <class Dividend>
         });
     }
     while (len - i >= 8) {
-        i = inPlace ? divideBlocks<true>(divisors, dividend, dst, i, len)
-                    : divideBlocks<false>(divisors, dividend, dst, i, len);
+        if (overwritesDividends) {
+            i = divideBlocks<Overwritten::dividends>(divisors, dividend, dst, i, len);
+        } else if (!inPlace) {
+            i = divideBlocks<Overwritten::nothing>(divisors, dividend, dst, i, len);
+        } else if (dividend.ordinary()) {
+            i = divideBlocks<Overwritten::divisors>(divisors, dividend, dst, i, len);
+        }
         for (int k = 0; k < blockLength / 8; ++k) divideNext(8);
     }
     unrolled<3>([&](auto k) { divideNext(4 >> k); });
-    if (!inPlace && (readControlRegister() & telling)) [[unlikely]] {
+    if (!inPlace && (readControlRegister() & tellingFlags)) [[unlikely]] {
         met.earned |= earnedOver(divisors, dividend, dst, len);
     }
     return pinned(met);

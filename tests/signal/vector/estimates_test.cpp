@@ -259,6 +259,21 @@ TEST(Division, RaisesWhatIeeeDivisionOfTheSameOperandsRaises) {
     }
 }
 
+// In place, the one subnormal quotient of a call is found before its block is overwritten, wherever it lies: in the
+// head, in a block of the fast way or the one after it, or in the tail.
+TEST(Division, FindsTheUnderflowOfOneQuotientInPlace) {
+    const ScopedThreads threads(1);
+    for (const int len : {300, 4097}) {
+        for (const int place : {0, 5, 64, 95, 96, 200, len - 40, len - 1}) {
+            std::vector<float> divisors = randomBetween<float>(len, 0.5F, 1.5F, place);
+            divisors[place] = 1e36F;  // low enough for the estimate
+            EXPECT_EQ(flagsRaisedBy([&] { Tesk_vogsDivCRev_32f_I(divisors.data(), len, 1e-3F); }),
+                      unsigned{_MM_EXCEPT_UNDERFLOW})
+                << "at " << place << " of " << len;
+        }
+    }
+}
+
 TEST(Warnings, ComeFromEitherThread) {
     const ScopedThreads threads(2);
     constexpr int len = 4097;
