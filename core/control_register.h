@@ -54,8 +54,18 @@ T pinned(T value) {
     return value;
 }
 
-// Raises the overflow exception, as an operation whose result overflowed would have done at this point.
+// Each raises an exception as an operation of that kind would have done at this point: it traps where the exception
+// is unmasked, and elsewhere leaves the flags that such an operation leaves.
+
+// A result that overflowed.
 inline void raiseOverflow() { pinned(pinned(FLT_MAX) * 2.0F); }
+
+// A subnormal operand, here that of a comparison, which raises nothing else.
+inline void raiseDenormal() { pinned(pinned(FLT_MIN / 2) < 0.0F); }
+
+// A result below FLT_MIN. A masked underflow leaves its flag only when that result was rounded, so an exact one
+// only traps.
+inline void raiseUnderflow(bool rounded) { pinned(pinned(FLT_MIN) * (rounded ? FLT_MIN : 0.5F)); }
 
 // Takes the rounding field from `mode` and returns the register as it was, which is also the way back.
 inline uint32_t ownvogSetRoundingMode(uint32_t mode) {

@@ -202,8 +202,10 @@ TESKVOG_API vogResult Tesk_vogsRShiftC_16u_I(int val, uint16_t* pSrcDst, int len
  * pDst[k] = pSrc2[k] / pSrc1[k], the SECOND operand over the first. Infinite operands, subnormal and huge divisors
  * and overflowing quotients get the IEEE quotient. A divisor of zero, whatever its sign, gives vogWarnZeroDivisor and
  * an infinity with the sign of the dividend or, when that is zero or a NaN, the signalling NaN 0x7FBFFFFF.
- * Only a quotient beyond FLT_MAX raises the overflow exception, in the thread that met it and once that thread has
- * written all its quotients.
+ * The denormal, overflow and underflow exceptions are raised as IEEE division of the same operands raises them, by
+ * the thread that computed the quotients and once it has written them all. From 4096 elements on the second half's
+ * are raised in a thread of the library, and the caller's flags do not show them: 3e38 / 0.5 as the last of 65536
+ * quotients leaves only the precision flag set.
  */
 TESKVOG_API vogResult Tesk_vogsDiv_32f(const float* pSrc1, const float* pSrc2, float* pDst, int len);
 

@@ -1,4 +1,5 @@
 // Element-wise floating-point arithmetic.
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -102,7 +103,10 @@ vogResult vogsDivC_32f(const float* pSrc, float* pDst, int len, float val) {
     constexpr float largestWithoutReciprocal = 0x1p-128F;
     if (const vogResult error = checkVectors(len, pSrc, pDst)) return error;
     if (val == 0) return vogErrZeroDivisor;
-    if (!std::islessequal(std::fabs(val), largestWithoutReciprocal)) return vogsMulC_32f(pSrc, pDst, len, 1 / val);
+    // Compared as bits, which order magnitudes as the values do: comparing a float with a subnormal one raises the
+    // denormal exception. A NaN lies above.
+    const auto magnitudeBits = [](float x) { return std::bit_cast<uint32_t>(x) & ~std::bit_cast<uint32_t>(-0.0F); };
+    if (magnitudeBits(val) > magnitudeBits(largestWithoutReciprocal)) return vogsMulC_32f(pSrc, pDst, len, 1 / val);
     mapLanes(pDst, len, [val](auto x) { return x / val; }, pSrc);
     return vogOk;
 }

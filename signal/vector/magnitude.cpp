@@ -26,7 +26,8 @@ F32x8 magnitudes(ComplexParts z, float smallest, bool wholeBlock) {
         return refinedRoot(sum);
     }
     if (wholeBlock) return squareRoot(sum);
-    return special ? squareRoot(sum) : refinedRoot(sum);
+    // The estimate of a special sum would raise the invalid operation (0 times infinity) where the root raises nothing.
+    return special ? squareRoot(sum) : refinedRoot(special ? 1 : sum);
 }
 
 // Elements one at a time up to a 16-byte boundary of dst, then blocks of 8. A destination that is not aligned to its

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "tests/signal/vector/elementwise_check.h"
+#include "tests/support/exceptions.h"
 
 namespace teskvog::test {
 namespace {
@@ -59,6 +60,16 @@ TEST(Arithmetic, DivisionByAConstantUsesItsReciprocalWhileThereIsOne) {
     for (const float tiny : {1e-40F, -0x1p-128F, std::nextafter(0x1p-128F, 1.0F)}) {
         const auto model = [tiny](float x) { return std::isinf(1 / tiny) ? x / tiny : x * (1 / tiny); };
         expectUnaryInPlace<float>(with(Tesk_vogsDivC_32f_I, tiny), model);
+    }
+}
+
+TEST(Arithmetic, DivisionByAnOrdinaryConstantRaisesNothing) {
+    const auto values = randomValues<float>(301);
+    std::vector<float> quotients(values.size());
+    for (const float val : {3.0F, -0.7F, 1e30F}) {
+        EXPECT_EQ(flagsRaisedBy([&] { Tesk_vogsDivC_32f(values.data(), quotients.data(), 301, val); }), 0U) << val;
+        quotients = values;
+        EXPECT_EQ(flagsRaisedBy([&] { Tesk_vogsDivC_32f_I(quotients.data(), 301, val); }), 0U) << val;
     }
 }
 

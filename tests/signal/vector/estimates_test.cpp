@@ -112,12 +112,12 @@ TEST(Division, NeighboursOfAZeroUnderAConstantAreRoundedCorrectly) {
     EXPECT_TRUE(sameBits(srcDst.values(), want));
 }
 
-// A divisor whose estimated reciprocal is as far above the true one as this processor's estimates go, and a dividend
-// over which it gives a quotient just below FLT_MAX, though the dividend times the estimate overflows.
 struct Operands {
     float divisor, dividend;
 };
 
+// A divisor whose estimated reciprocal is as far above the true one as this processor's estimates go, and a dividend
+// over which it gives a quotient just below FLT_MAX, though the dividend times the estimate overflows.
 Operands estimateBeyondTheLargest() {
     float divisor = 1;
     float furthest = 0;
@@ -186,6 +186,92 @@ TEST(DivisionDeathTest, OnlyQuotientsBeyondTheLargestTrapACallerWhoUnmasksOverfl
         return WIFSIGNALED(status) ? WTERMSIG(status) == SIGFPE : WEXITSTATUS(status) != 0;
     };
     EXPECT_EXIT(divideUnmasked(0.5F), trapped, "");
+}
+
+// The three divisions, each over `len` copies of the same operands.
+struct Division {
+    const char* name;
+    void (*divide)(Operands, int len);
+};
+
+// In place too, where the operands must be looked at before they are overwritten.
+const Division everyDivision[] = {
+    {"Div_32f",
+     [](Operands op, int len) {
+         const std::vector<float> divisors(len, op.divisor);
+         const std::vector<float> dividends(len, op.dividend);
+         std::vector<float> quotients(len);
+         Tesk_vogsDiv_32f(divisors.data(), dividends.data(), quotients.data(), len);
+     }},
+    {"Div_32f in place",
+     [](Operands op, int len) {
+         const std::vector<float> divisors(len, op.divisor);
+         std::vector<float> quotients(len, op.dividend);
+         Tesk_vogsDiv_32f(divisors.data(), quotients.data(), quotients.data(), len);
+     }},
+    {"DivCRev_32f",
+     [](Operands op, int len) {
+         const std::vector<float> divisors(len, op.divisor);
+         std::vector<float> quotients(len);
+         Tesk_vogsDivCRev_32f(divisors.data(), quotients.data(), len, op.dividend);
+     }},
+    {"DivCRev_32f_I",
+     [](Operands op, int len) {
+         std::vector<float> quotients(len, op.divisor);
+         Tesk_vogsDivCRev_32f_I(quotients.data(), len, op.dividend);
+     }},
+};
+
+void divideOnce(Operands op) {
+    const volatile float divisor = op.divisor;
+    const volatile float dividend = op.dividend;
+    [[maybe_unused]] const volatile float quotient = dividend / divisor;
+}
+
+// Normal quotients so small that the correction of the estimate is subnormal, and operands whose IEEE quotient does
+// raise the denormal or the underflow exception. A call leaves the flags, and takes the traps, of one IEEE division.
+TEST(Division, RaisesWhatIeeeDivisionOfTheSameOperandsRaises) {
+    const Operands operands[] = {
+        {1, 0x1p-125F},   {0.7F, 1e-35F}, {1, 1e-35F}, {1.5F, 1e-35F},  // nothing
+        {3, 0x1p-126F},                                                 // a subnormal quotient, rounded
+        {2, 0x1p-126F},  // an exact one, which leaves no flag but traps where underflow is unmasked
+        {1, 1e-39F},     // a subnormal dividend
+        {1e-39F, 1e-30F},
+    };
+    for (const Operands op : operands) {
+        const auto once = [=] { divideOnce(op); };
+        const unsigned flags = flagsRaisedBy(once);
+        const bool trapsDenormal = trapsUnmasked(_MM_MASK_DENORM, once);
+        const bool trapsUnderflow = trapsUnmasked(_MM_MASK_UNDERFLOW, once);
+        for (const int threads : {1, 2}) {
+            const ScopedThreads scoped(threads);
+            for (const Division& division : everyDivision) {
+                for (const int len : {1, 7, 8, 33, 4097, 70000}) {
+                    SCOPED_TRACE(testing::Message() << division.name << " " << op.dividend << " / " << op.divisor
+                                                    << ", length " << len << ", " << threads << " threads");
+                    const auto call = [&] { division.divide(op, len); };
+                    EXPECT_EQ(flagsRaisedBy(call), flags);
+                    EXPECT_EQ(trapsUnmasked(_MM_MASK_DENORM, call), trapsDenormal);
+                    EXPECT_EQ(trapsUnmasked(_MM_MASK_UNDERFLOW, call), trapsUnderflow);
+                }
+            }
+        }
+    }
+}
+
+// In place, the one subnormal quotient of a call is found before its block is overwritten, wherever it lies: in the
+// head, in a block of the fast way or the one after it, or in the tail.
+TEST(Division, FindsTheUnderflowOfOneQuotientInPlace) {
+    const ScopedThreads threads(1);
+    for (const int len : {300, 4097}) {
+        for (const int place : {0, 5, 64, 95, 96, 200, len - 40, len - 1}) {
+            std::vector<float> divisors = randomBetween<float>(len, 0.5F, 1.5F, place);
+            divisors[place] = 1e36F;  // low enough for the estimate
+            EXPECT_EQ(flagsRaisedBy([&] { Tesk_vogsDivCRev_32f_I(divisors.data(), len, 1e-3F); }),
+                      unsigned{_MM_EXCEPT_UNDERFLOW})
+                << "at " << place << " of " << len;
+        }
+    }
 }
 
 TEST(Warnings, ComeFromEitherThread) {
@@ -310,6 +396,29 @@ TEST(Magnitude, OnlyTheBlockOfASpecialElementGetsCorrectlyRoundedRoots) {
             const auto* complex = reinterpret_cast<const vogComplex32f*>(src.data());
             EXPECT_EQ(Tesk_vogsMagnitude_32fc(complex, dst.data(), static_cast<int>(len)), vogOk);
             EXPECT_TRUE(sameBits(dst.values(), want)) << "length " << len << ", offset " << offset;
+        }
+    }
+}
+
+// A zero, an infinite and a vanishing element among ordinary ones, at every offset of the destination from a 32-byte
+// boundary: the flags are those of the plain root of each sum of squares.
+TEST(Magnitude, RaisesWhatThePlainRootsRaise) {
+    for (const vogComplex32f odd : {vogComplex32f{0, 0}, {INFINITY, 0.75F}, {1e-30F, -1e-30F}}) {
+        auto parts = randomBetween<float>(2 * 40, 0.5F, 1.5F);
+        parts[20] = odd.re;
+        parts[21] = odd.im;
+        const unsigned want = flagsRaisedBy([&] {
+            for (size_t i = 0; i < parts.size(); i += 2) {
+                const volatile float re = parts[i];
+                const volatile float im = parts[i + 1];
+                [[maybe_unused]] const volatile float root = std::sqrt(re * re + im * im);
+            }
+        });
+        const auto* src = reinterpret_cast<const vogComplex32f*>(parts.data());
+        for (size_t offset = 0; offset < 32; ++offset) {
+            const Guarded<float> dst(40, {Placement::start, offset});
+            EXPECT_EQ(flagsRaisedBy([&] { Tesk_vogsMagnitude_32fc(src, dst.data(), 40); }), want)
+                << odd.re << " at offset " << offset;
         }
     }
 }
