@@ -2,11 +2,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xmmintrin.h>
 
+#include <atomic>
 #include <csignal>
+#include <new>
+#include <ostream>
 
 namespace teskvog::test {
 
@@ -17,6 +21,8 @@ struct Exception {
     unsigned mask;
     unsigned flag;
 };
+
+inline void PrintTo(const Exception& exception, std::ostream* out) { *out << exception.name; }
 
 inline constexpr Exception trappableExceptions[] = {
     {"invalid", _MM_MASK_INVALID, _MM_EXCEPT_INVALID},          {"denormal", _MM_MASK_DENORM, _MM_EXCEPT_DENORM},
@@ -51,6 +57,30 @@ bool trapsUnmasked(unsigned masks, Call&& call) {
     EXPECT_NE(child, -1);
     EXPECT_EQ(waitpid(child, &status, 0), child);
     return WIFSIGNALED(status) ? WTERMSIG(status) == SIGFPE : WEXITSTATUS(status) != 0;
+}
+
+// Runs call(first), call(first + 1) and so on up to call(count - 1) in one child process, with the exceptions of
+// `masks` unmasked, and returns the index of the call that trapped, or `count` when none did. The child tells this
+// process which call it has reached through memory that the two share. A child that dies in another way fails the
+// test, and its call is returned as if it had trapped.
+template <class Call>
+size_t firstTrapFrom(unsigned masks, size_t first, size_t count, Call&& call) {
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<size_t>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    EXPECT_NE(shared, MAP_FAILED);
+    if (shared == MAP_FAILED) return count;
+    auto* reached = new (shared) std::atomic<size_t>(first);
+    const bool trapped = trapsUnmasked(masks, [&] {
+        for (size_t index = first; index < count; ++index) {
+            reached->store(index);
+            call(index);
+        }
+        reached->store(count);
+    });
+    const size_t last = reached->load();
+    munmap(shared, sizeof(std::atomic<size_t>));
+    EXPECT_TRUE(trapped || last == count) << "the child died without a trap at call " << last;
+    return last;
 }
 
 }  // namespace teskvog::test
