@@ -60,8 +60,7 @@ struct Divided {
 // estimates, which differ between processors, add more: the worst error measured is 5.7 units in the last place, at
 // a = 1.02024364.
 //
-// The phase goes without the floor: a ratio below about 2^-60 raises the underflow flag, which it clears, and down to
-// about 2^-75 the denormal flag.
+// The phase takes the floor everywhere: one more operation costs it less than a test of its ratios would.
 template <class Reciprocals, Floor tFloor, class V>
 V arctangent(V a, MaskOf<V> inverted) {
     constexpr float p1 = 1.12023401F, p2 = 0.280504555F, p3 = 0.00856118929F;
@@ -158,7 +157,7 @@ float specialPhase(float re, float im) {
 
 // From |im| / |re|, which may have overflowed.
 F32x8 phaseFromRatio(ComplexParts z, F32x8 ratio) {
-    const F32x8 angle = arctangent<Estimated, Floor::none>(minimum(ratio, splat<F32x8>(FLT_MAX)), ratio > 1);
+    const F32x8 angle = arctangent<Estimated, Floor::negligible>(minimum(ratio, splat<F32x8>(FLT_MAX)), ratio > 1);
     return flipSigns(z.re < 0 ? pi - angle : angle, signBits(z.im));
 }
 

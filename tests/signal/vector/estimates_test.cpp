@@ -465,6 +465,25 @@ TEST(Phase, ClearsTheInvalidAndUnderflowFlags) {
               unsigned{_MM_EXCEPT_OVERFLOW});
 }
 
+// Angles from 2^-100 up, or as near pi/2, are normal and earn no flag: not even in the steps that the phase clears.
+TEST(Phase, RaisesNoExceptionForNormalAngles) {
+    std::vector<float> parts;
+    for (int k = 33; k <= 100; k += 3) {
+        const float re = 0.75F + 0.01F * static_cast<float>(k % 7);
+        for (const auto& [a, b] : {std::pair(re, std::ldexp(re, -k)), std::pair(std::ldexp(-re, -k), re)}) {
+            parts.push_back(a);
+            parts.push_back(b);
+        }
+    }
+    const auto* src = reinterpret_cast<const vogComplex32f*>(parts.data());
+    const int len = static_cast<int>(parts.size() / 2);
+    std::vector<float> angles(len);
+    const auto call = [&] { Tesk_vogsPhase_32fc(src, angles.data(), len); };
+    EXPECT_EQ(flagsRaisedBy(call), 0U);
+    for (const Exception& exception : trappableExceptions)
+        EXPECT_FALSE(trapsUnmasked(exception.mask, call)) << exception.name;
+}
+
 TEST(Arctangent, IsTheTrueAngleOverTheWholeRange) {
     forEachShape([](int len, Placement placement, int rarity) {
         for (const auto& values : {anyMagnitude(len, len, rarity), randomBetween<float>(len, -3, 3)}) {
