@@ -4,6 +4,11 @@
 #include "signal/fft/kernel_constants.h"
 #include "signal/fft/kernels.h"
 
+// Left to itself, the compiler packs sums and products of the same values into one vector and works both in every lane,
+// so that lanes meant for sums multiply data by data, which can overflow or underflow where the transform does not.
+// Where an exception may trap, it computes only what is asked.
+#pragma clang fp exceptions(maytrap)
+
 namespace teskvog::TESKVOG_BUILD {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "tests/signal/fft/real_fft.h"
 #include "tests/support/allocations.h"
 #include "tests/support/compare.h"
+#include "tests/support/exceptions.h"
 #include "tests/support/fourier.h"
 #include "tests/support/guarded.h"
 #include "tests/support/samples.h"
@@ -132,6 +133,27 @@ void checkSomeBinsAndTheWayBack(int order) {
 }
 
 // Each length of row, and then the first order with 256 rows, and the first that copies its source.
+// Data near the ends of the range is transformed without a flag where no sum or product of the transform leaves the
+// normal numbers: no lane of a kernel multiplies what it only adds.
+TYPED_TEST(RealFft, LargeAndSmallDataRaiseNoException) {
+    using Real = TypeParam;
+    const Real scales[] = {std::is_same_v<Real, float> ? Real(1e30) : Real(1e160),
+                           std::is_same_v<Real, float> ? Real(1e-20) : Real(1e-140)};
+    for (const Real scale : scales) {
+        for (int order = 0; order <= 7; ++order) {
+            for (const int flag : scalingFlags) {
+                const auto plan = makePlan<Real>(order, flag);
+                const auto input = scaledCopy<Real>(randomBetween<Real>(ccsLength(order), 0.5, 1.5, order), scale);
+                std::vector<Real> output(ccsLength(order));
+                for (const auto transform : {Fft<Real>::forward, Fft<Real>::inverse}) {
+                    EXPECT_EQ(flagsRaisedBy([&] { transform(input.data(), output.data(), plan.get(), nullptr); }), 0U)
+                        << scale << ", order " << order << ", flag " << flag;
+                }
+            }
+        }
+    }
+}
+
 TYPED_TEST(RealFft, HugeOrders) {
     for (int order = firstHugeOrder<TypeParam> + 1; order <= 24; ++order) checkSomeBinsAndTheWayBack<TypeParam>(order);
 }
