@@ -61,8 +61,8 @@ TESKVOG_API vogResult Tesk_vogsFIRSetDlyLine64f_32f(vogsFIRFilter64f_32f* pState
  * A call of more than about 1600 samples shares its work over the library's team, which it starts once, unless it has
  * 32f taps and goes by the direct method. In place, it filters blocks of 4224 samples (8448 for 32f and 16-bit samples
  * by FFT) through the state, and the team meets at every block. With a few taps such a block is less work than the
- * meeting: with 5 taps, 8 threads took as long as one for 64f samples, and twice as long for 32f and 16-bit samples.
- * Such calls are faster not in place, or on one thread.
+ * meeting: with 5 taps, 8 threads ran at 0.9 to 1.0 of the speed of one for 64f samples, 0.45 to 0.5 for 32f samples
+ * and 0.7 for 16-bit samples, over 10^5 and 2 * 10^6 samples. Such calls are faster not in place, or on one thread.
  *
  * A call of 512 samples or more with 64 taps or more goes through FFTs. Its rounding errors scale with the largest
  * samples nearby, and a NaN or an infinity spoils every output of the blocks that hold it (each up to 4 * tapsLen
