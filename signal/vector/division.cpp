@@ -87,6 +87,14 @@ struct VectorDividend {
     [[nodiscard]] bool overlaps(const float* dst, ptrdiff_t len) const { return rangesMeet(elements, dst, len); }
     [[nodiscard]] static bool ordinary() { return true; }  // each is looked at where it is used
 
+    [[nodiscard]] bool anySubnormal(ptrdiff_t len) const {
+        const auto subnormal = [](F32x8 x) { return (absolute(x) < FLT_MIN) & (x != 0); };
+        for (ptrdiff_t i = 0; i < len; i += 8) {
+            if (anyLane(subnormal(at<F32x8>(i, static_cast<int>(std::min<ptrdiff_t>(len - i, 8)))))) return true;
+        }
+        return false;
+    }
+
     template <class V>
     [[nodiscard]] V at(ptrdiff_t i, int count = lanesOf<V>) const {
         return loadFirst<V>(elements + i, count);
@@ -102,6 +110,7 @@ struct ConstantDividend {
 
     [[nodiscard]] static bool overlaps(const float* /*dst*/, ptrdiff_t /*len*/) { return false; }
     [[nodiscard]] bool ordinary() const { return std::abs(value) >= leastOrdinary && std::abs(value) <= FLT_MAX; }
+    [[nodiscard]] static bool anySubnormal(ptrdiff_t /*len*/) { return false; }  // then not ordinary
 
     // Lanes past `count` hold 0, as those of a vector of dividends do, whose quotients by the padding raise nothing.
     template <class V>
@@ -283,8 +292,13 @@ template <class Dividend>
         for (int k = 0; k < blockLength / 8; ++k) divideNext(8);
     }
     unrolled<3>([&](auto k) { divideNext(4 >> k); });
-    if (!inPlace && (readControlRegister() & tellingFlags)) [[unlikely]] {
-        met.earned |= earnedOver(divisors, dividend, dst, len);
+    if (readControlRegister() & tellingFlags) [[unlikely]] {
+        if (!inPlace) {
+            met.earned |= earnedOver(divisors, dividend, dst, len);
+        } else if (!overwritesDividends) {
+            // The quotients were looked at before they were stored, and a subnormal divisor breaks the estimate down.
+            met.earned.denormal |= dividend.anySubnormal(len);
+        }
     }
     return pinned(met);
 }

@@ -259,17 +259,45 @@ TEST(Division, RaisesWhatIeeeDivisionOfTheSameOperandsRaises) {
     }
 }
 
-// In place, the one subnormal quotient of a call is found before its block is overwritten, wherever it lies: in the
-// head, in a block of the fast way or the one after it, or in the tail.
-TEST(Division, FindsTheUnderflowOfOneQuotientInPlace) {
+// In place, the one exception of a call is found though its operands are overwritten, wherever it lies: in the head,
+// in a block of the fast way or the one after it, or in the tail.
+TEST(Division, FindsTheExceptionOfOneQuotientInPlace) {
     const ScopedThreads threads(1);
-    for (const int len : {300, 4097}) {
-        for (const int place : {0, 5, 64, 95, 96, 200, len - 40, len - 1}) {
-            std::vector<float> divisors = randomBetween<float>(len, 0.5F, 1.5F, place);
-            divisors[place] = 1e36F;  // low enough for the estimate
-            EXPECT_EQ(flagsRaisedBy([&] { Tesk_vogsDivCRev_32f_I(divisors.data(), len, 1e-3F); }),
-                      unsigned{_MM_EXCEPT_UNDERFLOW})
-                << "at " << place << " of " << len;
+    struct Case {
+        const char* name;
+        void (*divide)(std::vector<float>& divisors, std::vector<float>& dividends, int place);
+        unsigned flags;
+    };
+    const Case cases[] = {
+        {"DivCRev_32f_I, a tiny quotient",
+         [](std::vector<float>& divisors, std::vector<float>& /*dividends*/, int place) {
+             divisors[place] = 1e36F;  // low enough for the estimate
+             Tesk_vogsDivCRev_32f_I(divisors.data(), static_cast<int>(divisors.size()), 1e-3F);
+         },
+         _MM_EXCEPT_UNDERFLOW},
+        {"Div_32f over its dividends, a tiny quotient",
+         [](std::vector<float>& divisors, std::vector<float>& dividends, int place) {
+             divisors[place] = 1e36F;
+             dividends[place] = 1e-3F;
+             Tesk_vogsDiv_32f(divisors.data(), dividends.data(), dividends.data(), static_cast<int>(divisors.size()));
+         },
+         _MM_EXCEPT_UNDERFLOW},
+        {"Div_32f over its divisors, a subnormal dividend",
+         [](std::vector<float>& divisors, std::vector<float>& dividends, int place) {
+             divisors[place] = 1e-30F;
+             dividends[place] = 1e-39F;
+             Tesk_vogsDiv_32f(divisors.data(), dividends.data(), divisors.data(), static_cast<int>(divisors.size()));
+         },
+         _MM_EXCEPT_DENORM},
+    };
+    for (const Case& c : cases) {
+        for (const int len : {300, 4097}) {
+            for (const int place : {0, 5, 64, 95, 96, 200, len - 40, len - 1}) {
+                auto divisors = randomBetween<float>(len, 0.5F, 1.5F, place);
+                auto dividends = randomBetween<float>(len, 0.5F, 1.5F, place + 1);
+                EXPECT_EQ(flagsRaisedBy([&] { c.divide(divisors, dividends, place); }), c.flags)
+                    << c.name << " at " << place << " of " << len;
+            }
         }
     }
 }
