@@ -256,9 +256,10 @@ template <class Dividend>
     // a quotient below about 2^-102 can be subnormal. The exceptions that the quotients earn are raised afterwards.
     //
     // What earns the denormal, overflow or underflow exception also raises one of them here, so that the flags, cleared
-    // at the start, tell when the operands need a closer look; in place each block must be looked at instead. The one
-    // exception is a quotient just below FLT_MIN whose estimate is FLT_MIN and whose unity is exactly 1: there nothing
-    // is subnormal, and its underflow goes unseen.
+    // at the start, tell when the operands need a closer look. In place, each block's quotients are looked at before
+    // they are stored, and only dividends that are kept are looked at afterwards. The one exception is a quotient just
+    // below FLT_MIN whose estimate is FLT_MIN and whose unity is exactly 1: there nothing is subnormal, and its
+    // underflow goes unseen.
     const ControlGuard guard(mxcsr::allMasks | tellingFlags, mxcsr::allMasks, mxcsr::precisionFlag);
     const bool overwritesDividends = dividend.overlaps(dst, len);
     const bool inPlace = overwritesDividends || rangesMeet(divisors, dst, len);
