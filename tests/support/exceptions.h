@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <ios>
 #include <new>
 #include <ostream>
 
@@ -57,6 +58,19 @@ bool trapsUnmasked(unsigned masks, Call&& call) {
     EXPECT_NE(child, -1);
     EXPECT_EQ(waitpid(child, &status, 0), child);
     return WIFSIGNALED(status) ? WTERMSIG(status) == SIGFPE : WEXITSTATUS(status) != 0;
+}
+
+// Whether `call` leaves no flag but precision with every exception masked, and takes no trap with any one of them
+// unmasked. A failure names the flags left, or the first exception that trapped.
+template <class Call>
+testing::AssertionResult raisesNothing(Call&& call) {
+    if (const unsigned flags = flagsRaisedBy(call)) {
+        return testing::AssertionFailure() << "leaves the flags 0x" << std::hex << flags;
+    }
+    for (const Exception& exception : trappableExceptions) {
+        if (trapsUnmasked(exception.mask, call)) return testing::AssertionFailure() << "traps on " << exception.name;
+    }
+    return testing::AssertionSuccess();
 }
 
 // Runs call(first), call(first + 1) and so on up to call(count - 1) in one child process, with the exceptions of

@@ -59,10 +59,7 @@ TYPED_TEST(Exceptions, OrdinaryPixelsRaiseNone) {
                 const auto resize = [&] { resized<TypeParam>(pixels, scene, interpolation); };
                 const auto where = testing::Message()
                                    << scene << ", interpolation " << interpolation << ", " << threadCount << " threads";
-                EXPECT_EQ(flagsRaisedBy(resize), 0U) << where;
-                for (const Exception& exception : trappableExceptions) {
-                    EXPECT_FALSE(trapsUnmasked(exception.mask, resize)) << exception.name << ", " << where;
-                }
+                EXPECT_TRUE(raisesNothing(resize)) << where;
             }
         }
     }

@@ -252,10 +252,7 @@ TEST(IirDesign, OrdinaryArgumentsRaiseNoException) {
     forEachDesign({0.01, 0.17, 0.31, 0.45}, {1}, [](const Design& design) {
         std::vector<double> taps(2 * design.order + 2);
         const auto write = [&] { design.write(taps.data()); };
-        EXPECT_EQ(flagsRaisedBy(write), 0U);
-        for (const Exception& exception : trappableExceptions) {
-            EXPECT_FALSE(trapsUnmasked(exception.mask, write)) << exception.name;
-        }
+        EXPECT_TRUE(raisesNothing(write));
     });
 }
 

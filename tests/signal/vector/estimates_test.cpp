@@ -507,9 +507,7 @@ TEST(Phase, RaisesNoExceptionForNormalAngles) {
     const int len = static_cast<int>(parts.size() / 2);
     std::vector<float> angles(len);
     const auto call = [&] { Tesk_vogsPhase_32fc(src, angles.data(), len); };
-    EXPECT_EQ(flagsRaisedBy(call), 0U);
-    for (const Exception& exception : trappableExceptions)
-        EXPECT_FALSE(trapsUnmasked(exception.mask, call)) << exception.name;
+    EXPECT_TRUE(raisesNothing(call));
 }
 
 TEST(Arctangent, IsTheTrueAngleOverTheWholeRange) {
@@ -546,11 +544,7 @@ TEST(Arctangent, RaisesNoExceptionForNormalValues) {
         const Guarded src(values);
         const Guarded<float> dst(len);
         const auto call = [&] { Tesk_vogsArctan_32f(src.data(), dst.data(), len); };
-        EXPECT_EQ(flagsRaisedBy(call), 0U) << testing::PrintToString(values);
-        for (const Exception& exception : trappableExceptions) {
-            EXPECT_FALSE(trapsUnmasked(exception.mask, call))
-                << exception.name << ", " << testing::PrintToString(values);
-        }
+        EXPECT_TRUE(raisesNothing(call)) << testing::PrintToString(values);
     }
 }
 
